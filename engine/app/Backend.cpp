@@ -1,0 +1,51 @@
+#include "engine/app/Backend.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneTree.h"
+
+namespace eng {
+
+namespace {
+class NullBackend final : public Backend {
+public:
+    bool Init(const Options&) override { return true; }
+    bool PumpEvents(SceneTree&) override { return true; }
+    void Present(SceneTree&) override {}
+    bool IsHeadless() const override { return true; }
+};
+}  // namespace
+
+std::unique_ptr<Backend> MakeNullBackend() { return std::make_unique<NullBackend>(); }
+
+int RunLoop(SceneTree& tree, Backend& backend, const Options& options) {
+    using Clock = std::chrono::steady_clock;
+    const double step = 1.0 / 60.0;
+    auto next = Clock::now();
+    uint64_t frames = 0;
+    while (!tree.IsQuitRequested()) {
+        if (options.frames && frames >= *options.frames) break;
+        if (!backend.PumpEvents(tree)) break;
+        tree.Step(step);
+        backend.Present(tree);
+        ++frames;
+        if (!backend.IsHeadless()) {
+            // Fixed 60 Hz frames keep the game deterministic; sleep off what is left of each.
+            next += std::chrono::microseconds(16667);
+            auto now = Clock::now();
+            if (next > now) std::this_thread::sleep_until(next);
+            else if (now - next > std::chrono::milliseconds(250)) next = now;
+        }
+    }
+    if (!options.screenshot.empty()) {
+        if (!backend.SaveScreenshot(options.screenshot)) {
+            LogLine("could not write screenshot '" + options.screenshot + "'");
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace eng

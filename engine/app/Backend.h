@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/app/Options.h"
+
+namespace eng {
+
+class SceneTree;
+
+/// Platform side of the frame loop: window, input events, picture and sound. The null backend does
+/// nothing, so tests and headless runs need no display or sound card.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual bool Init(const Options& options) = 0;
+    /// Feeds pending platform events to the tree; false when the player closed the game.
+    virtual bool PumpEvents(SceneTree& tree) = 0;
+    virtual void Present(SceneTree& tree) = 0;
+    /// Writes the last presented picture as PNG; false when the backend cannot.
+    virtual bool SaveScreenshot(const std::string& file) { (void)file; return false; }
+    virtual bool IsHeadless() const = 0;
+};
+
+std::unique_ptr<Backend> MakeNullBackend();
+/// The SDL2 window backend; null when it cannot start (no display).
+std::unique_ptr<Backend> MakeSdlBackend();
+
+/// Runs the frame loop until quit or the frame limit of the options. Returns the process exit code.
+int RunLoop(SceneTree& tree, Backend& backend, const Options& options);
+
+}  // namespace eng

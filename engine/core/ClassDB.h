@@ -1,0 +1,209 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Signal.h"
+#include "engine/core/ValueConv.h"
+
+namespace eng {
+
+struct PropertyInfo {
+    std::string name;
+    const TypeDesc* type = nullptr;
+    std::function<Value(const Object&)> get;
+    std::function<void(Object&, const Value&)> set;
+    std::function<bool(const Value&)> accepts;
+};
+
+struct MethodInfo {
+    std::string name;
+    size_t minArgs = 0;
+    size_t maxArgs = 0;
+    std::function<Value(Object&, std::span<const Value>)> call;
+};
+
+struct SignalInfo {
+    std::string name;
+    std::function<SignalBase&(Object&)> get;
+};
+
+/// Reflection data of one class: its properties, operations, signals and factory.
+class ClassInfo {
+public:
+    ClassInfo(std::string name, ClassInfo* parent) : name_(std::move(name)), parent_(parent) {}
+
+    const std::string& Name() const { return name_; }
+    const ClassInfo* Parent() const { return parent_; }
+    bool IsA(const ClassInfo& other) const;
+    bool IsA(std::string_view name) const;
+    bool CanCreate() const { return static_cast<bool>(factory_); }
+    std::unique_ptr<Object> Create() const { return factory_ ? factory_() : nullptr; }
+
+    const PropertyInfo* FindProperty(std::string_view name) const;
+    const MethodInfo* FindMethod(std::string_view name) const;
+    const SignalInfo* FindSignal(std::string_view name) const;
+    /// Own properties of this class and its ancestors, base class first.
+    std::vector<const PropertyInfo*> AllProperties() const;
+
+    void AddProperty(PropertyInfo p) { props_.push_back(std::move(p)); }
+    void AddMethod(MethodInfo m) { methods_.push_back(std::move(m)); }
+    void AddSignal(SignalInfo s) { signals_.push_back(std::move(s)); }
+    void SetFactory(std::function<std::unique_ptr<Object>()> f) { factory_ = std::move(f); }
+
+private:
+    std::string name_;
+    ClassInfo* parent_;
+    std::vector<PropertyInfo> props_;
+    std::vector<MethodInfo> methods_;
+    std::vector<SignalInfo> signals_;
+    std::function<std::unique_ptr<Object>()> factory_;
+};
+
+class ClassDB {
+public:
+    static ClassInfo* Find(std::string_view name);
+    static ClassInfo& Declare(std::string name, ClassInfo* parent);
+    static std::unique_ptr<Object> Create(std::string_view name);
+
+private:
+    static std::unordered_map<std::string, std::unique_ptr<ClassInfo>>& Map();
+};
+
+namespace detail {
+
+template <typename F>
+struct MemberFnTraits;
+template <typename C, typename R, typename... A>
+struct MemberFnTraits<R (C::*)(A...)> {
+    using Ret = R;
+    using Args = std::tuple<A...>;
+    static constexpr size_t arity = sizeof...(A);
+};
+template <typename C, typename R, typename... A>
+struct MemberFnTraits<R (C::*)(A...) const> : MemberFnTraits<R (C::*)(A...)> {};
+
+template <typename T>
+using Bare = std::remove_cvref_t<T>;
+
+template <typename T, typename Fn, size_t... I>
+Value Invoke(T& self, Fn fn, std::span<const Value> args, const std::vector<Value>& defaults, size_t required,
+             std::index_sequence<I...>) {
+    using Tr = MemberFnTraits<Fn>;
+    auto arg = [&](size_t i) -> const Value& {
+        return i < args.size() ? args[i] : defaults[i - required];
+    };
+    if constexpr (std::is_void_v<typename Tr::Ret>) {
+        (self.*fn)(ValueConv<Bare<std::tuple_element_t<I, typename Tr::Args>>>::From(arg(I))...);
+        return Value();
+    } else {
+        return ValueConv<Bare<typename Tr::Ret>>::To(
+            (self.*fn)(ValueConv<Bare<std::tuple_element_t<I, typename Tr::Args>>>::From(arg(I))...));
+    }
+}
+
+}  // namespace detail
+
+/// Fluent registration of one class's reflected members.
+template <typename T>
+class ClassBuilder {
+public:
+    explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    /// A data member as a property; its type decides conversion and load-time checks.
+    template <typename M>
+    ClassBuilder& Prop(std::string name, M T::*member) {
+        PropertyInfo p;
+        p.name = std::move(name);
+        p.type = ValueConv<M>::Desc();
+        p.get = [member](const Object& o) { return ValueConv<M>::To(static_cast<const T&>(o).*member); };
+        p.set = [member](Object& o, const Value& v) { static_cast<T&>(o).*member = ValueConv<M>::From(v); };
+        p.accepts = [](const Value& v) { return ValueConv<M>::Accepts(v); };
+        info_.AddProperty(std::move(p));
+        return *this;
+    }
+
+    /// A property through a getter and setter.
+    template <typename G, typename S>
+    ClassBuilder& Prop(std::string name, G T::*getter, S T::*setter) {
+        using M = detail::Bare<typename detail::MemberFnTraits<G T::*>::Ret>;
+        PropertyInfo p;
+        p.name = std::move(name);
+        p.type = ValueConv<M>::Desc();
+        p.get = [getter](const Object& o) { return ValueConv<M>::To((static_cast<const T&>(o).*getter)()); };
+        p.set = [setter](Object& o, const Value& v) { (static_cast<T&>(o).*setter)(ValueConv<M>::From(v)); };
+        p.accepts = [](const Value& v) { return ValueConv<M>::Accepts(v); };
+        info_.AddProperty(std::move(p));
+        return *this;
+    }
+
+    /// An operation callable by name. Trailing defaults fill arguments the caller leaves out.
+    template <typename Fn>
+    ClassBuilder& Method(std::string name, Fn fn, std::vector<Value> defaults = {}) {
+        using Tr = detail::MemberFnTraits<Fn>;
+        MethodInfo m;
+        m.name = std::move(name);
+        m.maxArgs = Tr::arity;
+        m.minArgs = Tr::arity >= defaults.size() ? Tr::arity - defaults.size() : 0;
+        size_t required = m.minArgs;
+        m.call = [fn, defaults = std::move(defaults), required](Object& o, std::span<const Value> args) {
+            return detail::Invoke(static_cast<T&>(o), fn, args, defaults, required,
+                                  std::make_index_sequence<Tr::arity>{});
+        };
+        info_.AddMethod(std::move(m));
+        return *this;
+    }
+
+    template <typename... A>
+    ClassBuilder& Sig(std::string name, Signal<A...> T::*member) {
+        info_.AddSignal(SignalInfo{std::move(name),
+                                   [member](Object& o) -> SignalBase& { return static_cast<T&>(o).*member; }});
+        return *this;
+    }
+
+    ClassInfo& Info() { return info_; }
+
+private:
+    ClassInfo& info_;
+};
+
+struct ClassRegistrar {
+    explicit ClassRegistrar(void (*fn)()) { fn(); }
+};
+
+template <typename T>
+void SetFactoryIfPossible(ClassInfo& info) {
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        info.SetFactory([] { return std::unique_ptr<Object>(new T()); });
+    }
+}
+
+}  // namespace eng
+
+#define ENG_CONCAT_INNER(a, b) a##b
+#define ENG_CONCAT(a, b) ENG_CONCAT_INNER(a, b)
+
+/// Defines Type::StaticClass and registers the class's members. Follow with a body that uses `c`,
+/// a ClassBuilder<Type>. Use the fully qualified type and a plain name.
+#define ENG_REGISTER(Type, Name)                                                                 \
+    ::eng::ClassInfo& Type::StaticClass() {                                                      \
+        static ::eng::ClassInfo& info = ::eng::ClassDB::Declare(Name, &Super::StaticClass());    \
+        return info;                                                                             \
+    }                                                                                            \
+    static void ENG_CONCAT(EngBind_, __LINE__)(::eng::ClassBuilder<Type> & c);                   \
+    static ::eng::ClassRegistrar ENG_CONCAT(engRegistrar_, __LINE__)([] {                         \
+        ::eng::ClassInfo& info = Type::StaticClass();                                            \
+        ::eng::SetFactoryIfPossible<Type>(info);                                                 \
+        ::eng::ClassBuilder<Type> builder(info);                                                 \
+        ENG_CONCAT(EngBind_, __LINE__)(builder);                                                 \
+    });                                                                                          \
+    static void ENG_CONCAT(EngBind_, __LINE__)([[maybe_unused]] ::eng::ClassBuilder<Type> & c)

@@ -1,0 +1,73 @@
+#include "engine/core/Object.h"
+
+#include "engine/core/ClassDB.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+ClassInfo& Object::StaticClass() {
+    static ClassInfo& info = ClassDB::Declare("Object", nullptr);
+    return info;
+}
+
+Object::Object() : id_(ObjectRegistry::Register(this)) {}
+
+Object::~Object() { ObjectRegistry::Unregister(id_); }
+
+const std::string& Object::GetClassName() const { return GetClassInfo().Name(); }
+
+bool Object::IsClass(std::string_view className) const { return GetClassInfo().IsA(className); }
+
+bool Object::HasProperty(std::string_view name) const { return GetClassInfo().FindProperty(name) != nullptr; }
+
+bool Object::HasMethod(std::string_view name) const { return GetClassInfo().FindMethod(name) != nullptr; }
+
+Value Object::Get(std::string_view name) const {
+    const PropertyInfo* p = GetClassInfo().FindProperty(name);
+    if (!p) {
+        LogLine(GetClassName() + " has no property '" + std::string(name) + "'");
+        return Value();
+    }
+    return p->get(*this);
+}
+
+bool Object::Set(std::string_view name, const Value& value) {
+    const PropertyInfo* p = GetClassInfo().FindProperty(name);
+    if (!p) {
+        LogLine(GetClassName() + " has no property '" + std::string(name) + "'");
+        return false;
+    }
+    if (!p->accepts(value)) {
+        LogLine(GetClassName() + "." + std::string(name) + " cannot take a " + ValueTypeName(value.Type()));
+        return false;
+    }
+    p->set(*this, value);
+    return true;
+}
+
+Value Object::Call(std::string_view name, std::span<const Value> args) {
+    const MethodInfo* m = GetClassInfo().FindMethod(name);
+    if (!m) {
+        LogLine(GetClassName() + " has no operation '" + std::string(name) + "'");
+        return Value();
+    }
+    if (args.size() < m->minArgs || args.size() > m->maxArgs) {
+        LogLine(GetClassName() + "." + std::string(name) + " takes " + std::to_string(m->minArgs) + " to " +
+                std::to_string(m->maxArgs) + " arguments, not " + std::to_string(args.size()));
+        return Value();
+    }
+    return m->call(*this, args);
+}
+
+Value Object::CallIfPresent(std::string_view name, std::span<const Value> args) {
+    const MethodInfo* m = GetClassInfo().FindMethod(name);
+    if (!m || args.size() < m->minArgs || args.size() > m->maxArgs) return Value();
+    return m->call(*this, args);
+}
+
+SignalBase* Object::GetSignal(std::string_view name) {
+    const SignalInfo* s = GetClassInfo().FindSignal(name);
+    return s ? &s->get(*this) : nullptr;
+}
+
+}  // namespace eng

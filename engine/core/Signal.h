@@ -1,0 +1,142 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ObjectId.h"
+#include "engine/core/Value.h"
+#include "engine/core/ValueConv.h"
+
+namespace eng {
+
+/// Identifies one connection so it can be removed again.
+struct Connection {
+    uint64_t id = 0;
+    bool IsNull() const { return id == 0; }
+};
+
+/// Type-erased face of a signal, so scene files can connect operations by name.
+class SignalBase {
+public:
+    virtual ~SignalBase() = default;
+    using DynamicSlot = std::function<void(std::span<const Value>)>;
+    virtual Connection ConnectDynamic(DynamicSlot slot, ObjectId owner, bool oneShot) = 0;
+    virtual void EmitDynamic(std::span<const Value> args) = 0;
+    virtual size_t Arity() const = 0;
+    virtual void Disconnect(Connection c) = 0;
+};
+
+uint64_t NextConnectionId();
+
+/// Typed, synchronous signal. A connection made on behalf of an owner dies with that owner: it is
+/// skipped and dropped once the owner's id no longer resolves. Emitting is safe against connects,
+/// disconnects and frees made by the slots themselves: slots added during an emit wait for the next one.
+template <typename... Args>
+class Signal final : public SignalBase {
+public:
+    using Slot = std::function<void(Args...)>;
+
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
+    Connection Connect(Slot slot, ObjectId owner = {}, bool oneShot = false) {
+        uint64_t id = NextConnectionId();
+        slots_.push_back(Entry{id, std::move(slot), owner, !owner.IsNull(), oneShot, true});
+        return Connection{id};
+    }
+    /// Connects on behalf of owner: the slot never runs after owner is gone.
+    template <typename O>
+    Connection Connect(O* owner, Slot slot, bool oneShot = false) {
+        return Connect(std::move(slot), owner->GetId(), oneShot);
+    }
+    Connection ConnectOnce(Slot slot, ObjectId owner = {}) { return Connect(std::move(slot), owner, true); }
+
+    void Disconnect(Connection c) override {
+        for (auto& e : slots_)
+            if (e.id == c.id) e.alive = false;
+        Compact();
+    }
+    void DisconnectAll() {
+        for (auto& e : slots_) e.alive = false;
+        Compact();
+    }
+    bool IsConnected(Connection c) const {
+        for (auto& e : slots_)
+            if (e.id == c.id && e.alive && OwnerAlive(e)) return true;
+        return false;
+    }
+    size_t ConnectionCount() const {
+        size_t n = 0;
+        for (auto& e : slots_)
+            if (e.alive && OwnerAlive(e)) ++n;
+        return n;
+    }
+
+    void Emit(Args... args) {
+        if (slots_.empty()) return;
+        // A slot may free the object holding this signal; keep a guard to notice that.
+        auto guard = alive_;
+        size_t n = slots_.size();
+        ++emitting_;
+        for (size_t i = 0; i < n && i < slots_.size(); ++i) {
+            if (!slots_[i].alive) continue;
+            if (!OwnerAlive(slots_[i])) {
+                slots_[i].alive = false;
+                continue;
+            }
+            if (slots_[i].oneShot) slots_[i].alive = false;
+            Slot fn = slots_[i].oneShot ? std::move(slots_[i].fn) : slots_[i].fn;
+            fn(args...);
+            if (!*guard) return;
+        }
+        --emitting_;
+        Compact();
+    }
+    void operator()(Args... args) { Emit(args...); }
+
+    Connection ConnectDynamic(DynamicSlot slot, ObjectId owner, bool oneShot) override {
+        return Connect(
+            [slot = std::move(slot)]([[maybe_unused]] Args... args) {
+                Value vals[sizeof...(Args) + 1] = {ValueConv<std::decay_t<Args>>::To(args)...};
+                slot(std::span<const Value>(vals, sizeof...(Args)));
+            },
+            owner, oneShot);
+    }
+    void EmitDynamic(std::span<const Value> args) override {
+        if (args.size() < sizeof...(Args)) return;
+        EmitFromSpan(args, std::index_sequence_for<Args...>{});
+    }
+    size_t Arity() const override { return sizeof...(Args); }
+
+    ~Signal() override { *alive_ = false; }
+
+private:
+    struct Entry {
+        uint64_t id;
+        Slot fn;
+        ObjectId owner;
+        bool hasOwner;
+        bool oneShot;
+        bool alive;
+    };
+    static bool OwnerAlive(const Entry& e) { return !e.hasOwner || ObjectRegistry::Resolve(e.owner) != nullptr; }
+    void Compact() {
+        if (emitting_ > 0) return;
+        std::erase_if(slots_, [](const Entry& e) { return !e.alive || !OwnerAlive(e); });
+    }
+    template <size_t... I>
+    void EmitFromSpan([[maybe_unused]] std::span<const Value> args, std::index_sequence<I...>) {
+        Emit(ValueConv<std::decay_t<Args>>::From(args[I])...);
+    }
+
+    std::vector<Entry> slots_;
+    int emitting_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/ClassDB.h"
+#include "engine/core/Log.h"
+#include "engine/resource/Json.h"
+#include "engine/resource/Resource.h"
+
+namespace eng {
+
+class PackedScene;
+
+/// Error raised while reading designer data; names the file and the field.
+struct RecordError {
+    std::string message;
+};
+
+/// Loads records and scenes by data path through one cache, so a path always yields the same object.
+/// A record's "type" field picks its registered class. Failures print one line and yield null.
+class ResourceLoader {
+public:
+    static std::shared_ptr<Resource> LoadRecord(const std::string& path, const ClassInfo* expected = nullptr);
+    template <typename T>
+    static std::shared_ptr<T> Load(const std::string& path) {
+        auto r = LoadRecord(path, &T::StaticClass());
+        return std::dynamic_pointer_cast<T>(r);
+    }
+    static std::shared_ptr<PackedScene> LoadScene(const std::string& path);
+    /// The JSON value of the file, null when missing or invalid.
+    static Value LoadJson(const std::string& path);
+    static bool Exists(const std::string& path);
+    static void ClearCache();
+
+    /// Builds a record from JSON (used for inline records and tests). Throws RecordError.
+    static std::shared_ptr<Resource> BuildRecord(const Json& j, const ClassInfo* expected, const std::string& where);
+    /// Converts JSON to a field's type. Throws RecordError naming `where`.
+    static Value ConvertField(const Json& j, const TypeDesc* type, const std::string& where);
+    /// Sets every key of a JSON object on obj as a property. Throws RecordError.
+    static void ApplyFields(Object& obj, const Json& fields, const std::string& where, bool skipType);
+
+    /// Same, without throwing: returns the record or null after printing the error.
+    static std::shared_ptr<Resource> RecordFromJson(const Json& j, const ClassInfo* expected, const std::string& where);
+
+private:
+    static std::unordered_map<std::string, std::shared_ptr<Resource>>& Cache();
+};
+
+}  // namespace eng

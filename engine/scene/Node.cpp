@@ -1,0 +1,303 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+#include "engine/core/ClassDB.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneTree.h"
+#include "engine/scene/Task.h"
+#include "engine/scene/Tween.h"
+
+namespace eng {
+
+ENG_REGISTER(Node, "Node") {
+    c.Prop("name", &Node::GetName, &Node::SetName);
+    c.Method("QueueFree", &Node::QueueFree);
+    c.Sig("ready", &Node::readySignal);
+    c.Sig("tree_entered", &Node::treeEntered);
+    c.Sig("tree_exiting", &Node::treeExiting);
+}
+
+Node::Node() : name_("Node") {}
+Node::Node(std::string name) : name_(std::move(name)) {}
+
+Node::~Node() {
+    // Tasks go first, while the node they reference is still whole.
+    if (tasks_) tasks_->KillAll();
+    if (tree_ && parent_ == nullptr) PropagateExitTree();
+    // Children are destroyed last-first, as they were added.
+    while (!children_.empty()) {
+        std::unique_ptr<Node> c = std::move(children_.back());
+        children_.pop_back();
+        if (c->tree_) c->PropagateExitTree();
+        c->parent_ = nullptr;
+        c.reset();
+    }
+}
+
+void Node::SetName(std::string name) {
+    if (parent_) {
+        for (auto& c : parent_->children_)
+            if (c.get() != this && c->name_ == name) {
+                name = parent_->UniqueChildName(name);
+                break;
+            }
+    }
+    name_ = std::move(name);
+}
+
+std::string Node::UniqueChildName(const std::string& base) const {
+    auto taken = [&](const std::string& n) {
+        for (auto& c : children_)
+            if (c->name_ == n) return true;
+        return false;
+    };
+    if (!taken(base)) return base;
+    for (int i = 2;; ++i) {
+        std::string n = base + std::to_string(i);
+        if (!taken(n)) return n;
+    }
+}
+
+Node* Node::AddChildNode(std::unique_ptr<Node> child) {
+    if (!child) return nullptr;
+    if (child->parent_) {
+        LogLine("AddChild: node '" + child->name_ + "' already has a parent");
+        return nullptr;
+    }
+    Node* c = child.get();
+    c->name_ = UniqueChildName(c->name_);
+    c->parent_ = this;
+    c->indexInParent_ = children_.size();
+    children_.push_back(std::move(child));
+    if (tree_) {
+        tree_->NotifyStructureChanged();
+        c->PropagateEnterTree(tree_);
+        c->PropagateReady();
+    }
+    return c;
+}
+
+std::unique_ptr<Node> Node::RemoveChild(Node* child) {
+    if (!child || child->parent_ != this) return nullptr;
+    size_t idx = child->indexInParent_;
+    if (child->tree_) child->PropagateExitTree();
+    std::unique_ptr<Node> out = std::move(children_[idx]);
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(idx));
+    ReindexFrom(idx);
+    out->parent_ = nullptr;
+    if (tree_) tree_->NotifyStructureChanged();
+    return out;
+}
+
+void Node::ReindexFrom(size_t start) {
+    for (size_t i = start; i < children_.size(); ++i) children_[i]->indexInParent_ = i;
+}
+
+void Node::MoveChild(Node* child, size_t index) {
+    if (!child || child->parent_ != this) return;
+    if (index >= children_.size()) index = children_.size() - 1;
+    size_t from = child->indexInParent_;
+    if (from == index) return;
+    std::unique_ptr<Node> moving = std::move(children_[from]);
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(from));
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(moving));
+    ReindexFrom(std::min(from, index));
+    if (tree_) {
+        tree_->NotifyStructureChanged();
+        child->MarkGroupsDirtyRecursive();
+    }
+}
+
+void Node::MarkGroupsDirtyRecursive() {
+    if (!tree_) return;
+    for (auto& g : groups_) tree_->MarkGroupDirty(g);
+    for (auto& c : children_) c->MarkGroupsDirtyRecursive();
+}
+
+void Node::Reparent(Node* newParent, bool keepGlobalTransform) {
+    if (!newParent || !parent_ || newParent == parent_ || newParent == this || IsAncestorOf(newParent)) return;
+    Transform2D global;
+    bool keep = keepGlobalTransform && GetGlobalXform(global);
+    std::unique_ptr<Node> self = parent_->RemoveChild(this);
+    newParent->AddChildNode(std::move(self));
+    if (keep) SetGlobalXform(global);
+}
+
+bool Node::IsAncestorOf(const Node* other) const {
+    for (const Node* p = other ? other->parent_ : nullptr; p; p = p->parent_)
+        if (p == this) return true;
+    return false;
+}
+
+std::string Node::GetPath() const {
+    if (!parent_) return "/" + name_;
+    return parent_->GetPath() + "/" + name_;
+}
+
+Node* Node::FindChild(std::string_view name, bool recursive) const {
+    for (auto& c : children_)
+        if (c->name_ == name) return c.get();
+    if (recursive)
+        for (auto& c : children_)
+            if (Node* f = c->FindChild(name, true)) return f;
+    return nullptr;
+}
+
+void Node::SetUniqueName(bool unique) {
+    uniqueName_ = unique;
+    if (Node* o = owner_.Get()) {
+        if (unique) o->uniqueNodes_[name_] = this;
+        else o->uniqueNodes_.erase(name_);
+    }
+}
+
+Node* Node::FindUnique(std::string_view name) const {
+    const Node* scope = owner_.Get() ? owner_.Get() : this;
+    // A scene root looks among its own scene's nodes first.
+    for (const Node* s : {this, scope}) {
+        auto it = s->uniqueNodes_.find(std::string(name));
+        if (it != s->uniqueNodes_.end())
+            if (Node* n = it->second.Get()) return n;
+    }
+    return nullptr;
+}
+
+Node* Node::GetNodeOrNull(std::string_view path) const {
+    const Node* cur = this;
+    if (path.empty()) return const_cast<Node*>(this);
+    if (path.front() == '/') {
+        while (cur->parent_) cur = cur->parent_;
+        path.remove_prefix(1);
+        // The first element names the root itself.
+        size_t slash = path.find('/');
+        std::string_view first = path.substr(0, slash);
+        if (first != cur->name_) return nullptr;
+        if (slash == std::string_view::npos) return const_cast<Node*>(cur);
+        path.remove_prefix(slash + 1);
+    }
+    while (!path.empty() && cur) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        if (part == "..") {
+            cur = cur->parent_;
+        } else if (part == "." || part.empty()) {
+        } else if (part.front() == '%') {
+            cur = cur->FindUnique(part.substr(1));
+        } else {
+            const Node* next = nullptr;
+            for (auto& c : cur->children_)
+                if (c->name_ == part) {
+                    next = c.get();
+                    break;
+                }
+            cur = next;
+        }
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<Node*>(cur);
+}
+
+void Node::QueueFree() {
+    if (queuedFree_) return;
+    queuedFree_ = true;
+    if (tree_) tree_->QueueFree(this);
+    else if (SceneTree* t = SceneTree::Current()) t->QueueFree(this);
+}
+
+void Node::SetProcessMode(ProcessMode mode) {
+    if (processMode_ == mode) return;
+    processMode_ = mode;
+    if (tree_) tree_->NotifyStructureChanged();
+}
+
+bool Node::CanProcess() const {
+    if (!tree_) return false;
+    ProcessMode m = processMode_;
+    const Node* n = this;
+    while (m == ProcessMode::Inherit && n->parent_) {
+        n = n->parent_;
+        m = n->processMode_;
+    }
+    if (m == ProcessMode::Inherit) m = ProcessMode::Pausable;
+    switch (m) {
+        case ProcessMode::Always: return true;
+        case ProcessMode::Disabled: return false;
+        case ProcessMode::WhenPaused: return tree_->IsPaused();
+        default: return !tree_->IsPaused();
+    }
+}
+
+void Node::AddToGroup(const std::string& group) {
+    if (IsInGroup(group)) return;
+    groups_.push_back(group);
+    if (tree_) tree_->RegisterGroup(group, this);
+}
+
+void Node::RemoveFromGroup(const std::string& group) {
+    auto it = std::find(groups_.begin(), groups_.end(), group);
+    if (it == groups_.end()) return;
+    groups_.erase(it);
+    if (tree_) tree_->UnregisterGroup(group, this);
+}
+
+bool Node::IsInGroup(std::string_view group) const {
+    for (auto& g : groups_)
+        if (g == group) return true;
+    return false;
+}
+
+void Node::CallDeferred(std::function<void()> fn) {
+    SceneTree* t = tree_ ? tree_ : SceneTree::Current();
+    if (t) t->CallDeferred(std::move(fn), GetId());
+}
+
+std::shared_ptr<Tween> Node::CreateTween() {
+    SceneTree* t = tree_ ? tree_ : SceneTree::Current();
+    if (!t) return std::make_shared<Tween>();
+    return t->CreateTween(this);
+}
+
+void Node::StartTask(Task task) {
+    if (!tasks_) tasks_ = std::make_unique<TaskSet>();
+    tasks_->Start(this, std::move(task));
+}
+
+size_t Node::RunningTaskCount() const { return tasks_ ? tasks_->Count() : 0; }
+
+void Node::PropagateEnterTree(SceneTree* tree) {
+    tree_ = tree;
+    for (auto& g : groups_) tree_->RegisterGroup(g, this);
+    OnEnterTree();
+    treeEntered.Emit();
+    // A child may be removed by a parent's enter hook; index loop keeps that safe.
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->PropagateEnterTree(tree);
+}
+
+void Node::PropagateReady() {
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->PropagateReady();
+    if (!ready_ && tree_) {
+        ready_ = true;
+        OnReady();
+        readySignal.Emit();
+    }
+}
+
+void Node::PropagateExitTree() {
+    for (size_t i = children_.size(); i-- > 0;)
+        if (i < children_.size()) children_[i]->PropagateExitTree();
+    if (!tree_) return;
+    treeExiting.Emit();
+    OnExitTree();
+    for (auto& g : groups_) tree_->UnregisterGroup(g, this);
+    tree_->NotifyStructureChanged();
+    tree_ = nullptr;
+}
+
+void Node::SetTreeRecursive(SceneTree* tree) {
+    tree_ = tree;
+    for (auto& c : children_) c->SetTreeRecursive(tree);
+}
+
+}  // namespace eng

@@ -1,0 +1,161 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Signal.h"
+#include "engine/scene/InputEvent.h"
+
+namespace eng {
+
+class SceneTree;
+class Tween;
+class Task;
+class TaskSet;
+
+enum class ProcessMode { Inherit, Pausable, WhenPaused, Always, Disabled };
+
+/// A node of the scene tree. A node owns its children; everyone else refers to it through Weak<>.
+/// Notifications: enter tree (parent first), ready once (children first), exit tree (children first).
+class Node : public Object {
+    ENG_CLASS(Node, Object)
+public:
+    Node();
+    explicit Node(std::string name);
+    ~Node() override;
+
+    const std::string& GetName() const { return name_; }
+    void SetName(std::string name);
+
+    Node* GetParent() const { return parent_; }
+    SceneTree* GetTree() const { return tree_; }
+    bool IsInsideTree() const { return tree_ != nullptr; }
+    bool IsReady() const { return ready_; }
+
+    size_t GetChildCount() const { return children_.size(); }
+    Node* GetChild(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
+    /// Position among the parent's children, -1 without a parent.
+    int GetIndex() const { return parent_ ? static_cast<int>(indexInParent_) : -1; }
+
+    /// Adds a child at the end (a name already taken among the siblings gets a number appended).
+    Node* AddChildNode(std::unique_ptr<Node> child);
+    template <typename T>
+    T* AddChild(std::unique_ptr<T> child) {
+        return static_cast<T*>(AddChildNode(std::unique_ptr<Node>(child.release())));
+    }
+    template <typename T, typename... A>
+    T* Make(A&&... args) {
+        return AddChild(std::make_unique<T>(std::forward<A>(args)...));
+    }
+    /// Detaches a child, which leaves the tree; the caller owns it afterwards.
+    std::unique_ptr<Node> RemoveChild(Node* child);
+    /// Moves this node under newParent; with keepGlobalTransform its on-screen placement stays.
+    void Reparent(Node* newParent, bool keepGlobalTransform = true);
+    void MoveChild(Node* child, size_t index);
+
+    /// Finds a node by relative path ("A/B", "../C", "%Unique", "/root/Name"); null when missing.
+    Node* GetNodeOrNull(std::string_view path) const;
+    template <typename T>
+    T* GetNodeAs(std::string_view path) const {
+        return dynamic_cast<T*>(GetNodeOrNull(path));
+    }
+    /// Finds the node its scene marked unique under this name, in this node's scene.
+    Node* FindUnique(std::string_view name) const;
+    Node* FindChild(std::string_view name, bool recursive = true) const;
+    bool IsAncestorOf(const Node* other) const;
+    std::string GetPath() const;
+
+    /// Queues the node to be freed at the end of the frame. It stays in place until then.
+    void QueueFree();
+    bool IsQueuedForDeletion() const { return queuedFree_; }
+
+    // Scene bookkeeping: the scene root that instanced this node, and the scene it is the root of.
+    Node* GetOwner() const { return owner_.Get(); }
+    void SetOwner(Node* owner) { owner_ = owner; }
+    bool IsUniqueName() const { return uniqueName_; }
+    void SetUniqueName(bool unique);
+    const std::string& GetSceneFilePath() const { return sceneFilePath_; }
+    void SetSceneFilePath(std::string path) { sceneFilePath_ = std::move(path); }
+
+    // Processing.
+    ProcessMode GetProcessMode() const { return processMode_; }
+    void SetProcessMode(ProcessMode mode);
+    /// Whether this node's per-frame work runs now (processing mode and tree pause).
+    bool CanProcess() const;
+    void SetProcess(bool on) { processOn_ = on; }
+    bool IsProcessing() const { return processOn_; }
+    void SetPhysicsProcess(bool on) { physicsOn_ = on; }
+    bool IsPhysicsProcessing() const { return physicsOn_; }
+    void SetProcessInput(bool on) { inputOn_ = on; }
+    bool IsProcessingInput() const { return inputOn_; }
+
+    // Groups. Members are listed in scene-tree order by the tree.
+    void AddToGroup(const std::string& group);
+    void RemoveFromGroup(const std::string& group);
+    bool IsInGroup(std::string_view group) const;
+    const std::vector<std::string>& GetGroups() const { return groups_; }
+
+    /// Runs fn at the end of this frame unless this node is freed first.
+    void CallDeferred(std::function<void()> fn);
+    /// A tween bound to this node: it pauses with the node and dies with it.
+    std::shared_ptr<Tween> CreateTween();
+    /// Starts a coroutine task owned by this node; it runs until its first wait at once.
+    void StartTask(Task task);
+    size_t RunningTaskCount() const;
+
+    Signal<> readySignal;
+    Signal<> treeEntered;
+    Signal<> treeExiting;
+
+    /// 2D placement hooks, so moves between parents can keep what the player sees.
+    virtual bool GetGlobalXform(Transform2D&) const { return false; }
+    virtual void SetGlobalXform(const Transform2D&) {}
+
+protected:
+    virtual void OnEnterTree() {}
+    virtual void OnReady() {}
+    virtual void OnExitTree() {}
+
+public:
+    virtual void Process(double) {}
+    virtual void PhysicsProcess(double) {}
+    /// Return true to mark the event handled and stop its dispatch.
+    virtual bool OnInput(const InputEvent&) { return false; }
+
+private:
+    friend class SceneTree;
+    void PropagateEnterTree(SceneTree* tree);
+    void PropagateReady();
+    void PropagateExitTree();
+    void SetTreeRecursive(SceneTree* tree);
+    std::string UniqueChildName(const std::string& base) const;
+    void ReindexFrom(size_t start);
+    void MarkGroupsDirtyRecursive();
+
+    std::string name_;
+    Node* parent_ = nullptr;
+    SceneTree* tree_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    size_t indexInParent_ = 0;
+    std::vector<std::string> groups_;
+    Weak<Node> owner_;
+    std::string sceneFilePath_;
+    ProcessMode processMode_ = ProcessMode::Inherit;
+    bool uniqueName_ = false;
+    bool ready_ = false;
+    bool queuedFree_ = false;
+    bool processOn_ = true;
+    bool physicsOn_ = true;
+    bool inputOn_ = true;
+    std::unique_ptr<TaskSet> tasks_;
+    std::unordered_map<std::string, Weak<Node>> uniqueNodes_;  // filled on a scene's root
+};
+
+}  // namespace eng

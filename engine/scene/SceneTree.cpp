@@ -1,0 +1,327 @@
+#include "engine/scene/SceneTree.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/resource/PackedScene.h"
+#include "engine/resource/ResourceLoader.h"
+#include "engine/scene/Tween.h"
+
+namespace eng {
+
+SceneTree* SceneTree::current_ = nullptr;
+
+SceneTreeTimer::SceneTreeTimer(double seconds, bool processAlways, bool ignoreTimeScale)
+    : timeLeft_(std::isnan(seconds) ? INFINITY : seconds),
+      processAlways_(processAlways),
+      ignoreTimeScale_(ignoreTimeScale) {}
+
+SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
+    if (!current_) current_ = this;
+    root_->PropagateEnterTree(this);
+    root_->PropagateReady();
+}
+
+SceneTree::~SceneTree() {
+    // Free the screen and services while the tree is still whole.
+    root_.reset();
+    pendingScene_.reset();
+    tweens_.clear();
+    timers_.clear();
+    if (current_ == this) current_ = nullptr;
+}
+
+Node* SceneTree::AddService(std::unique_ptr<Node> service) {
+    Node* s = root_->AddChildNode(std::move(service));
+    // Keep the current screen after the services in tree order.
+    if (Node* scene = currentScene_.Get()) root_->MoveChild(scene, root_->GetChildCount() - 1);
+    return s;
+}
+
+Node* SceneTree::GetService(std::string_view name) const {
+    for (auto& c : root_->Children())
+        if (c->GetName() == name) return c.get();
+    return nullptr;
+}
+
+bool SceneTree::ChangeSceneToFile(const std::string& path) {
+    auto scene = ResourceLoader::LoadScene(path);
+    if (!scene) {
+        LogLine("cannot change to scene '" + path + "': it could not be loaded");
+        return false;
+    }
+    ChangeSceneToPacked(scene);
+    return true;
+}
+
+void SceneTree::ChangeSceneToPacked(std::shared_ptr<PackedScene> scene) {
+    if (!scene) return;
+    std::unique_ptr<Node> node = scene->Instantiate();
+    if (!node) {
+        LogLine("cannot change to scene '" + scene->GetPath() + "': it could not be instanced");
+        return;
+    }
+    pendingScenePath_ = scene->GetPath();
+    pendingScene_ = std::move(node);
+    hasPendingScene_ = true;
+}
+
+void SceneTree::ChangeSceneToNode(std::unique_ptr<Node> node) {
+    pendingScenePath_ = node ? node->GetSceneFilePath() : std::string();
+    pendingScene_ = std::move(node);
+    hasPendingScene_ = true;
+}
+
+bool SceneTree::ReloadCurrentScene() {
+    if (currentScenePath_.empty()) return false;
+    return ChangeSceneToFile(currentScenePath_);
+}
+
+void SceneTree::ApplyPendingScene() {
+    if (!hasPendingScene_) return;
+    hasPendingScene_ = false;
+    if (Node* old = currentScene_.Get()) {
+        std::unique_ptr<Node> gone = root_->RemoveChild(old);
+        gone.reset();
+    }
+    currentScene_.Reset();
+    currentScenePath_ = pendingScenePath_;
+    if (pendingScene_) currentScene_ = root_->AddChildNode(std::move(pendingScene_));
+    sceneChanged.Emit();
+}
+
+void SceneTree::RegisterGroup(const std::string& group, Node* node) {
+    auto& g = groups_[group];
+    g.members.push_back(node);
+    g.dirty = true;
+}
+
+void SceneTree::UnregisterGroup(const std::string& group, Node* node) {
+    auto it = groups_.find(group);
+    if (it == groups_.end()) return;
+    auto& m = it->second.members;
+    auto pos = std::find(m.begin(), m.end(), node);
+    if (pos != m.end()) m.erase(pos);
+}
+
+void SceneTree::MarkGroupDirty(const std::string& group) {
+    auto it = groups_.find(group);
+    if (it != groups_.end()) it->second.dirty = true;
+}
+
+namespace {
+size_t Depth(const Node* n) {
+    size_t d = 0;
+    for (; n->GetParent(); n = n->GetParent()) ++d;
+    return d;
+}
+// Scene-tree (depth-first, parent before children) order without a global numbering.
+bool TreeOrderLess(const Node* a, const Node* b) {
+    if (a == b) return false;
+    size_t da = Depth(a), db = Depth(b);
+    const Node* x = a;
+    const Node* y = b;
+    while (da > db) { x = x->GetParent(); --da; }
+    while (db > da) { y = y->GetParent(); --db; }
+    if (x == y) return a != x ? false : true;  // the ancestor comes first
+    while (x->GetParent() != y->GetParent()) {
+        x = x->GetParent();
+        y = y->GetParent();
+    }
+    return x->GetIndex() < y->GetIndex();
+}
+}  // namespace
+
+const std::vector<Node*>& SceneTree::GetNodesInGroup(const std::string& group) {
+    static const std::vector<Node*> empty;
+    auto it = groups_.find(group);
+    if (it == groups_.end()) return empty;
+    GroupData& g = it->second;
+    if (g.dirty) {
+        std::sort(g.members.begin(), g.members.end(), TreeOrderLess);
+        g.dirty = false;
+    }
+    return g.members;
+}
+
+Node* SceneTree::GetFirstNodeInGroup(const std::string& group) {
+    const auto& m = GetNodesInGroup(group);
+    return m.empty() ? nullptr : m.front();
+}
+
+size_t SceneTree::GetGroupSize(const std::string& group) const {
+    auto it = groups_.find(group);
+    return it == groups_.end() ? 0 : it->second.members.size();
+}
+
+void SceneTree::CallDeferred(std::function<void()> fn, ObjectId owner) {
+    deferred_.push_back(Deferred{std::move(fn), owner, !owner.IsNull()});
+}
+
+void SceneTree::QueueFree(Node* node) {
+    if (node) freeQueue_.emplace_back(node);
+}
+
+std::shared_ptr<SceneTreeTimer> SceneTree::CreateTimer(double seconds, bool processAlways, bool ignoreTimeScale) {
+    auto t = std::make_shared<SceneTreeTimer>(seconds, processAlways, ignoreTimeScale);
+    timers_.push_back(t);
+    return t;
+}
+
+std::shared_ptr<Tween> SceneTree::CreateTween(Node* boundTo) {
+    auto t = std::make_shared<Tween>();
+    if (boundTo) t->BindNode(boundTo);
+    tweens_.push_back(t);
+    return t;
+}
+
+void SceneTree::OnNextFrame(std::function<void()> fn) { nextFrame_.push_back(std::move(fn)); }
+
+void SceneTree::PushInput(std::unique_ptr<InputEvent> event) {
+    if (event) inputQueue_.push_back(std::move(event));
+}
+
+void SceneTree::CollectProcess(Node* n, ProcessMode inherited) {
+    ProcessMode m = n->processMode_ == ProcessMode::Inherit ? inherited : n->processMode_;
+    bool can;
+    switch (m) {
+        case ProcessMode::Always: can = true; break;
+        case ProcessMode::Disabled: can = false; break;
+        case ProcessMode::WhenPaused: can = paused_; break;
+        default: can = !paused_; break;
+    }
+    processList_.push_back(ListEntry{n, n->GetId(), can});
+    for (auto& c : n->children_) CollectProcess(c.get(), m);
+}
+
+void SceneTree::RebuildProcessList() {
+    processList_.clear();
+    CollectProcess(root_.get(), ProcessMode::Pausable);
+    structureDirty_ = false;
+}
+
+void SceneTree::DispatchInput() {
+    if (inputQueue_.empty()) return;
+    std::vector<std::unique_ptr<InputEvent>> events;
+    events.swap(inputQueue_);
+    for (auto& ev : events) {
+        if (interceptor_ && interceptor_(*ev)) continue;
+        if (structureDirty_) RebuildProcessList();
+        // Deepest and last nodes first, as the topmost thing on screen gets the first say.
+        for (size_t i = processList_.size(); i-- > 0;) {
+            if (i >= processList_.size()) continue;
+            const ListEntry& e = processList_[i];
+            if (!ObjectRegistry::Resolve(e.id) || !e.node->inputOn_ || !e.node->CanProcess()) continue;
+            if (e.node->OnInput(*ev)) break;
+        }
+    }
+}
+
+void SceneTree::StepTimers(double scaledDelta, double rawDelta) {
+    if (timers_.empty()) return;
+    // Timers made during this step start counting next frame.
+    size_t n = timers_.size();
+    for (size_t i = 0; i < n && i < timers_.size(); ++i) {
+        auto t = timers_[i];
+        if (t->done_) continue;
+        if (paused_ && !t->processAlways_) continue;
+        t->timeLeft_ -= t->ignoreTimeScale_ ? rawDelta : scaledDelta;
+        if (t->timeLeft_ <= 0.0) {
+            t->done_ = true;
+            t->timeout.Emit();
+        }
+    }
+    std::erase_if(timers_, [](const std::shared_ptr<SceneTreeTimer>& t) { return t->done_; });
+}
+
+void SceneTree::StepTweens(double scaledDelta, double rawDelta) {
+    if (tweens_.empty()) return;
+    size_t n = tweens_.size();
+    for (size_t i = 0; i < n && i < tweens_.size(); ++i) {
+        auto t = tweens_[i];
+        t->Advance(scaledDelta, rawDelta, paused_);
+    }
+    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->IsValid(); });
+}
+
+void SceneTree::FlushDeferred() {
+    // Calls made by deferred calls run in the same flush, after those already queued.
+    for (int rounds = 0; rounds < 64 && !deferred_.empty(); ++rounds) {
+        std::vector<Deferred> batch;
+        batch.swap(deferred_);
+        for (auto& d : batch) {
+            if (d.hasOwner && !ObjectRegistry::Resolve(d.owner)) continue;
+            d.fn();
+        }
+    }
+}
+
+void SceneTree::FlushFrees() {
+    for (int rounds = 0; rounds < 64 && !freeQueue_.empty(); ++rounds) {
+        std::vector<Weak<Node>> batch;
+        batch.swap(freeQueue_);
+        for (auto& w : batch) {
+            Node* n = w.Get();
+            if (!n) continue;
+            if (n == root_.get()) continue;
+            if (Node* p = n->GetParent()) {
+                std::unique_ptr<Node> gone = p->RemoveChild(n);
+                gone.reset();
+            }
+            // A node outside any parent is owned by whoever detached it; that owner frees it.
+        }
+    }
+}
+
+void SceneTree::Step(double delta) {
+    SceneTree* previous = current_;
+    current_ = this;
+    double scaled = delta * timeScale_;
+    dueNextFrame_.swap(nextFrame_);
+    for (auto& h : preFrame_) h(delta);
+    DispatchInput();
+
+    if (structureDirty_) RebuildProcessList();
+    physicsAccum_ += delta;
+    int ticks = 0;
+    while (physicsAccum_ + 1e-9 >= kPhysicsStep && ticks < 8) {
+        physicsAccum_ -= kPhysicsStep;
+        ++ticks;
+        if (structureDirty_) RebuildProcessList();
+        size_t n = processList_.size();
+        for (size_t i = 0; i < n && i < processList_.size(); ++i) {
+            const ListEntry& e = processList_[i];
+            if (!e.canProcess || !e.node->physicsOn_ || !ObjectRegistry::Resolve(e.id)) continue;
+            e.node->PhysicsProcess(kPhysicsStep * timeScale_);
+        }
+    }
+    if (ticks == 8) physicsAccum_ = 0.0;
+
+    if (structureDirty_) RebuildProcessList();
+    // Entries may go stale as nodes change during the walk; each is checked before its call.
+    size_t n = processList_.size();
+    for (size_t i = 0; i < n && i < processList_.size(); ++i) {
+        const ListEntry& e = processList_[i];
+        if (!e.canProcess || !e.node->processOn_ || !ObjectRegistry::Resolve(e.id)) continue;
+        e.node->Process(scaled);
+    }
+    processFrame.Emit();
+
+    // Only waits made before this frame began are due now.
+    for (auto& r : dueNextFrame_) r();
+    dueNextFrame_.clear();
+    StepTimers(scaled, delta);
+    StepTweens(scaled, delta);
+    FlushDeferred();
+    FlushFrees();
+    ApplyPendingScene();
+    FlushDeferred();
+    FlushFrees();
+    time_ += scaled;
+    ++frame_;
+    for (auto& h : postFrame_) h(delta);
+    current_ = previous ? previous : this;
+}
+
+}  // namespace eng

@@ -1,0 +1,180 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/Signal.h"
+#include "engine/scene/Node.h"
+
+namespace eng {
+
+class Tween;
+class PackedScene;
+
+/// One-shot timer owned by the tree. By default it runs whatever the pause and the nodes'
+/// processing modes, and follows the time scale.
+class SceneTreeTimer {
+public:
+    SceneTreeTimer(double seconds, bool processAlways, bool ignoreTimeScale);
+    double GetTimeLeft() const { return timeLeft_; }
+    void SetTimeLeft(double t) { timeLeft_ = t; }
+    bool IsDone() const { return done_; }
+    Signal<> timeout;
+
+private:
+    friend class SceneTree;
+    double timeLeft_;
+    bool processAlways_;
+    bool ignoreTimeScale_;
+    bool done_ = false;
+};
+
+/// The node tree and its frame loop. Step() runs exactly one frame: input, physics ticks that are due,
+/// per-frame processing, tree timers, tweens, next-frame resumes, deferred calls, frees, screen change.
+class SceneTree {
+public:
+    static constexpr double kPhysicsStep = 1.0 / 60.0;
+
+    SceneTree();
+    ~SceneTree();
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
+
+    /// The tree that the running game uses; set by the first tree made and cleared when it goes.
+    static SceneTree* Current() { return current_; }
+    static void SetCurrent(SceneTree* tree) { current_ = tree; }
+
+    Node* GetRoot() const { return root_.get(); }
+    Node* GetCurrentScene() const { return currentScene_.Get(); }
+
+    void Step(double delta);
+    uint64_t GetFrame() const { return frame_; }
+    /// Game time in seconds, scaled by the time scale.
+    double GetTime() const { return time_; }
+
+    bool IsPaused() const { return paused_; }
+    void SetPaused(bool paused) {
+        if (paused_ != paused) structureDirty_ = true;
+        paused_ = paused;
+    }
+    double GetTimeScale() const { return timeScale_; }
+    void SetTimeScale(double s) { timeScale_ = s; }
+    Random& GetRandom() { return random_; }
+
+    // Services: nodes under the root before the current screen, alive for the whole run.
+    Node* AddService(std::unique_ptr<Node> service);
+    template <typename T>
+    T* AddService(std::unique_ptr<T> s) {
+        return static_cast<T*>(AddService(std::unique_ptr<Node>(s.release())));
+    }
+    Node* GetService(std::string_view name) const;
+    template <typename T>
+    T* GetServiceAs(std::string_view name) const {
+        return dynamic_cast<T*>(GetService(name));
+    }
+
+    // Screens. The switch happens at the end of the frame; the old screen is freed with its
+    // timers, tweens and tasks.
+    bool ChangeSceneToFile(const std::string& path);
+    void ChangeSceneToPacked(std::shared_ptr<PackedScene> scene);
+    /// Replaces the current screen with an already built node (tests and tools).
+    void ChangeSceneToNode(std::unique_ptr<Node> node);
+    bool ReloadCurrentScene();
+    const std::string& GetCurrentScenePath() const { return currentScenePath_; }
+
+    // Groups.
+    const std::vector<Node*>& GetNodesInGroup(const std::string& group);
+    Node* GetFirstNodeInGroup(const std::string& group);
+    size_t GetGroupSize(const std::string& group) const;
+
+    // Deferred work.
+    void CallDeferred(std::function<void()> fn, ObjectId owner = {});
+    void QueueFree(Node* node);
+    std::shared_ptr<SceneTreeTimer> CreateTimer(double seconds, bool processAlways = true,
+                                                bool ignoreTimeScale = false);
+    std::shared_ptr<Tween> CreateTween(Node* boundTo = nullptr);
+    /// Runs fn at the start of the next frame's timer step (used by tasks awaiting the next frame).
+    void OnNextFrame(std::function<void()> fn);
+
+    // Input queued for the next frame.
+    void PushInput(std::unique_ptr<InputEvent> event);
+    /// Hooks around a frame for the presentation layer (input polling, drawing).
+    void AddPreFrameHook(std::function<void(double)> fn) { preFrame_.push_back(std::move(fn)); }
+    void AddPostFrameHook(std::function<void(double)> fn) { postFrame_.push_back(std::move(fn)); }
+    /// Called with every input event before the nodes see it; return true to consume it.
+    void SetInputInterceptor(std::function<bool(const InputEvent&)> fn) { interceptor_ = std::move(fn); }
+
+    void Quit() { quitRequested_ = true; }
+    bool IsQuitRequested() const { return quitRequested_; }
+
+    Signal<> sceneChanged;
+    Signal<> processFrame;
+
+    // Internal notifications from nodes.
+    void NotifyStructureChanged() { structureDirty_ = true; }
+    void RegisterGroup(const std::string& group, Node* node);
+    void UnregisterGroup(const std::string& group, Node* node);
+    void MarkGroupDirty(const std::string& group);
+
+private:
+    struct ListEntry {
+        Node* node;
+        ObjectId id;
+        bool canProcess;
+    };
+    struct GroupData {
+        std::vector<Node*> members;
+        bool dirty = false;
+    };
+    void RebuildProcessList();
+    void CollectProcess(Node* n, ProcessMode inherited);
+    void DispatchInput();
+    void StepTimers(double scaledDelta, double rawDelta);
+    void StepTweens(double scaledDelta, double rawDelta);
+    void FlushDeferred();
+    void FlushFrees();
+    void ApplyPendingScene();
+
+    static SceneTree* current_;
+    std::unique_ptr<Node> root_;
+    Weak<Node> currentScene_;
+    std::string currentScenePath_;
+    std::unique_ptr<Node> pendingScene_;
+    std::string pendingScenePath_;
+    bool hasPendingScene_ = false;
+
+    std::vector<ListEntry> processList_;
+    bool structureDirty_ = true;
+    std::unordered_map<std::string, GroupData> groups_;
+
+    struct Deferred {
+        std::function<void()> fn;
+        ObjectId owner;
+        bool hasOwner;
+    };
+    std::vector<Deferred> deferred_;
+    std::vector<Weak<Node>> freeQueue_;
+    std::vector<std::shared_ptr<SceneTreeTimer>> timers_;
+    std::vector<std::shared_ptr<Tween>> tweens_;
+    std::vector<std::function<void()>> nextFrame_;
+    std::vector<std::function<void()>> dueNextFrame_;
+    std::vector<std::unique_ptr<InputEvent>> inputQueue_;
+    std::vector<std::function<void(double)>> preFrame_;
+    std::vector<std::function<void(double)>> postFrame_;
+    std::function<bool(const InputEvent&)> interceptor_;
+
+    bool paused_ = false;
+    double timeScale_ = 1.0;
+    double physicsAccum_ = 0.0;
+    double time_ = 0.0;
+    uint64_t frame_ = 0;
+    bool quitRequested_ = false;
+    Random random_;
+    friend class Node;
+};
+
+}  // namespace eng

@@ -1,0 +1,35 @@
+#include "engine/scene/Task.h"
+
+namespace eng {
+
+void TaskSet::Start(Node* owner, Task task) {
+    Task::Handle h = task.Release();
+    if (!h) return;
+    Count();  // drop finished tasks
+    auto state = std::make_shared<TaskState>();
+    state->root = h;
+    state->owner = owner;
+    state->ownerId = owner->GetId();
+    h.promise().state = state;
+    running_.push_back(Running{state, h});
+    h.resume();
+}
+
+void TaskSet::KillAll() {
+    // Mark every task dead first, so nothing a frame's destructor triggers can resume another.
+    std::vector<Running> all;
+    all.swap(running_);
+    for (auto& r : all) r.state->alive = false;
+    for (auto& r : all) r.handle.destroy();
+}
+
+size_t TaskSet::Count() {
+    std::erase_if(running_, [](const Running& r) {
+        if (!r.handle.done()) return false;
+        r.handle.destroy();
+        return true;
+    });
+    return running_.size();
+}
+
+}  // namespace eng

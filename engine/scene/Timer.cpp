@@ -1,0 +1,44 @@
+#include "engine/scene/Timer.h"
+
+#include <cmath>
+
+#include "engine/core/ClassDB.h"
+
+namespace eng {
+
+ENG_REGISTER(Timer, "Timer") {
+    c.Prop("waitTime", &Timer::waitTime);
+    c.Prop("oneShot", &Timer::oneShot);
+    c.Prop("autostart", &Timer::autostart);
+    c.Method("Start", &Timer::Start, {Value(-1.0)});
+    c.Method("Stop", &Timer::Stop);
+    c.Method("IsStopped", &Timer::IsStopped);
+    c.Method("GetTimeLeft", &Timer::GetTimeLeft);
+    c.Sig("timeout", &Timer::timeout);
+}
+
+void Timer::OnReady() {
+    if (autostart) Start();
+}
+
+void Timer::Start(double seconds) {
+    if (seconds > 0.0) waitTime = seconds;
+    timeLeft_ = std::isnan(waitTime) ? INFINITY : waitTime;
+    stopped_ = false;
+}
+
+void Timer::Process(double delta) {
+    if (stopped_) return;
+    timeLeft_ -= delta;
+    if (timeLeft_ > 0.0) return;
+    if (oneShot) {
+        stopped_ = true;
+        timeLeft_ = 0.0;
+    } else {
+        timeLeft_ += waitTime > 0.0 ? waitTime : 0.0;
+        if (timeLeft_ <= 0.0) timeLeft_ = waitTime;
+    }
+    timeout.Emit();
+}
+
+}  // namespace eng
