@@ -220,16 +220,19 @@ TEST_F(TweenTest, ColoursAndIntegersInterpolate) {
 TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOne) {
     const Trans all[] = {Trans::Linear,  Trans::Sine,  Trans::Quint, Trans::Quart,  Trans::Quad, Trans::Expo,
                          Trans::Elastic, Trans::Cubic, Trans::Circ,  Trans::Bounce, Trans::Back};
-    for (Trans t : all)
+    for (Trans t : all) {
         for (Ease e : {Ease::In, Ease::Out, Ease::InOut, Ease::OutIn}) {
             EXPECT_NEAR(ApplyEasing(t, e, 0.0), 0.0, 1e-3) << int(t) << "/" << int(e);
             EXPECT_NEAR(ApplyEasing(t, e, 1.0), 1.0, 1e-3) << int(t) << "/" << int(e);
             // In-out and out-in curves pass through the middle.
-            if (e == Ease::InOut || e == Ease::OutIn) EXPECT_NEAR(ApplyEasing(t, e, 0.5), 0.5, 1e-3);
+            if (e == Ease::InOut || e == Ease::OutIn) {
+                EXPECT_NEAR(ApplyEasing(t, e, 0.5), 0.5, 1e-3);
+            }
             // Out is In mirrored.
             for (double x : {0.2, 0.7})
                 EXPECT_NEAR(ApplyEasing(t, Ease::Out, x), 1.0 - ApplyEasing(t, Ease::In, 1.0 - x), 1e-12);
         }
+    }
 }
 
 TEST(Easing, KnownValues) {
