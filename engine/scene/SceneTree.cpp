@@ -54,20 +54,20 @@ bool SceneTree::ChangeSceneToFile(const std::string& path) {
         LogLine("cannot change to scene '" + path + "': it could not be loaded");
         return false;
     }
-    ChangeSceneToPacked(scene);
-    return true;
+    return ChangeSceneToPacked(scene);
 }
 
-void SceneTree::ChangeSceneToPacked(std::shared_ptr<PackedScene> scene) {
-    if (!scene) return;
+bool SceneTree::ChangeSceneToPacked(std::shared_ptr<PackedScene> scene) {
+    if (!scene) return false;
     std::unique_ptr<Node> node = scene->Instantiate();
     if (!node) {
         LogLine("cannot change to scene '" + scene->GetPath() + "': it could not be instanced");
-        return;
+        return false;
     }
     pendingScenePath_ = scene->GetPath();
     pendingScene_ = std::move(node);
     hasPendingScene_ = true;
+    return true;
 }
 
 void SceneTree::ChangeSceneToNode(std::unique_ptr<Node> node) {
@@ -126,8 +126,14 @@ bool TreeOrderLess(const Node* a, const Node* b) {
     size_t da = Depth(a), db = Depth(b);
     const Node* x = a;
     const Node* y = b;
-    while (da > db) { x = x->GetParent(); --da; }
-    while (db > da) { y = y->GetParent(); --db; }
+    while (da > db) {
+        x = x->GetParent();
+        --da;
+    }
+    while (db > da) {
+        y = y->GetParent();
+        --db;
+    }
     if (x == y) return a != x ? false : true;  // the ancestor comes first
     while (x->GetParent() != y->GetParent()) {
         x = x->GetParent();
@@ -167,7 +173,8 @@ void SceneTree::QueueFree(Node* node) {
     if (node) freeQueue_.emplace_back(node);
 }
 
-std::shared_ptr<SceneTreeTimer> SceneTree::CreateTimer(double seconds, bool processAlways, bool ignoreTimeScale) {
+std::shared_ptr<SceneTreeTimer> SceneTree::CreateTimer(double seconds, bool processAlways,
+                                                       bool ignoreTimeScale) {
     auto t = std::make_shared<SceneTreeTimer>(seconds, processAlways, ignoreTimeScale);
     timers_.push_back(t);
     return t;
@@ -180,7 +187,9 @@ std::shared_ptr<Tween> SceneTree::CreateTween(Node* boundTo) {
     return t;
 }
 
-void SceneTree::OnNextFrame(std::function<void()> fn) { nextFrame_.push_back(std::move(fn)); }
+void SceneTree::OnNextFrame(std::function<void()> fn) {
+    nextFrame_.push_back(std::move(fn));
+}
 
 void SceneTree::PushInput(std::unique_ptr<InputEvent> event) {
     if (event) inputQueue_.push_back(std::move(event));
@@ -190,10 +199,18 @@ void SceneTree::CollectProcess(Node* n, ProcessMode inherited) {
     ProcessMode m = n->processMode_ == ProcessMode::Inherit ? inherited : n->processMode_;
     bool can;
     switch (m) {
-        case ProcessMode::Always: can = true; break;
-        case ProcessMode::Disabled: can = false; break;
-        case ProcessMode::WhenPaused: can = paused_; break;
-        default: can = !paused_; break;
+        case ProcessMode::Always:
+            can = true;
+            break;
+        case ProcessMode::Disabled:
+            can = false;
+            break;
+        case ProcessMode::WhenPaused:
+            can = paused_;
+            break;
+        default:
+            can = !paused_;
+            break;
     }
     processList_.push_back(ListEntry{n, n->GetId(), can});
     for (auto& c : n->children_) CollectProcess(c.get(), m);

@@ -84,7 +84,8 @@ public:
     // Screens. The switch happens at the end of the frame; the old screen is freed with its
     // timers, tweens and tasks.
     bool ChangeSceneToFile(const std::string& path);
-    void ChangeSceneToPacked(std::shared_ptr<PackedScene> scene);
+    /// False (the current screen stays) when the scene cannot be instanced.
+    bool ChangeSceneToPacked(std::shared_ptr<PackedScene> scene);
     /// Replaces the current screen with an already built node (tests and tools).
     void ChangeSceneToNode(std::unique_ptr<Node> node);
     bool ReloadCurrentScene();
