@@ -55,7 +55,10 @@ void Node::SetName(std::string name) {
                 break;
             }
     }
+    Node* owner = uniqueName_ ? owner_.Get() : nullptr;
+    if (owner) owner->uniqueNodes_.erase(name_);
     name_ = std::move(name);
+    if (owner) owner->uniqueNodes_[name_] = this;
 }
 
 std::string Node::UniqueChildName(const std::string& base) const {

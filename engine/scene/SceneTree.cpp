@@ -120,21 +120,16 @@ size_t Depth(const Node* n) {
     for (; n->GetParent(); n = n->GetParent()) ++d;
     return d;
 }
-// Scene-tree (depth-first, parent before children) order without a global numbering.
+// Scene-tree order (depth-first, parent before children) without a global numbering: lift the deeper
+// node to the other's depth, then both to just below their common ancestor, and compare sibling places.
 bool TreeOrderLess(const Node* a, const Node* b) {
     if (a == b) return false;
     size_t da = Depth(a), db = Depth(b);
     const Node* x = a;
     const Node* y = b;
-    while (da > db) {
-        x = x->GetParent();
-        --da;
-    }
-    while (db > da) {
-        y = y->GetParent();
-        --db;
-    }
-    if (x == y) return a != x ? false : true;  // the ancestor comes first
+    for (; da > db; --da) x = x->GetParent();
+    for (; db > da; --db) y = y->GetParent();
+    if (x == y) return x == a;  // one is the other's ancestor, and the ancestor comes first
     while (x->GetParent() != y->GetParent()) {
         x = x->GetParent();
         y = y->GetParent();
@@ -143,10 +138,9 @@ bool TreeOrderLess(const Node* a, const Node* b) {
 }
 }  // namespace
 
-const std::vector<Node*>& SceneTree::GetNodesInGroup(const std::string& group) {
-    static const std::vector<Node*> empty;
+std::vector<Node*> SceneTree::GetNodesInGroup(const std::string& group) {
     auto it = groups_.find(group);
-    if (it == groups_.end()) return empty;
+    if (it == groups_.end()) return {};
     GroupData& g = it->second;
     if (g.dirty) {
         std::sort(g.members.begin(), g.members.end(), TreeOrderLess);
@@ -156,8 +150,14 @@ const std::vector<Node*>& SceneTree::GetNodesInGroup(const std::string& group) {
 }
 
 Node* SceneTree::GetFirstNodeInGroup(const std::string& group) {
-    const auto& m = GetNodesInGroup(group);
-    return m.empty() ? nullptr : m.front();
+    auto it = groups_.find(group);
+    if (it == groups_.end() || it->second.members.empty()) return nullptr;
+    GroupData& g = it->second;
+    if (g.dirty) {
+        std::sort(g.members.begin(), g.members.end(), TreeOrderLess);
+        g.dirty = false;
+    }
+    return g.members.front();
 }
 
 size_t SceneTree::GetGroupSize(const std::string& group) const {

@@ -92,7 +92,9 @@ public:
     const std::string& GetCurrentScenePath() const { return currentScenePath_; }
 
     // Groups.
-    const std::vector<Node*>& GetNodesInGroup(const std::string& group);
+    /// The members in scene-tree order. A copy, so callers may free, add or regroup nodes while
+    /// walking it (a node freed at once through RemoveChild would still be in the copy).
+    std::vector<Node*> GetNodesInGroup(const std::string& group);
     Node* GetFirstNodeInGroup(const std::string& group);
     size_t GetGroupSize(const std::string& group) const;
 

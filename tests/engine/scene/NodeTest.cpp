@@ -250,3 +250,31 @@ TEST_F(NodeTest, ServicesLiveUnderTheRootAheadOfTheScreen) {
     EXPECT_LT(svc->GetIndex(), tree.GetCurrentScene()->GetIndex());
     EXPECT_EQ(tree.GetCurrentScene()->GetNodeOrNull("/root/Global"), svc);
 }
+
+TEST_F(NodeTest, WalkingAGroupWhileMembersLeaveOrJoinIsSafe) {
+    std::vector<Node*> made;
+    for (int i = 0; i < 50; ++i) {
+        Node* n = root()->Make<Node>("Z");
+        n->AddToGroup("z");
+        made.push_back(n);
+    }
+    int visited = 0;
+    for (Node* n : tree.GetNodesInGroup("z")) {
+        ++visited;
+        n->RemoveFromGroup("z");
+        root()->Make<Node>("New")->AddToGroup("z");
+    }
+    EXPECT_EQ(visited, 50);
+    EXPECT_EQ(tree.GetGroupSize("z"), 50u);
+    for (Node* n : made) EXPECT_FALSE(n->IsInGroup("z"));
+}
+
+TEST_F(NodeTest, RenamingAUniqueNodeKeepsItFindable) {
+    auto scene = std::make_unique<Node>("Screen");
+    Node* label = scene->Make<Node>("Label");
+    label->SetOwner(scene.get());
+    label->SetUniqueName(true);
+    label->SetName("Title");
+    EXPECT_EQ(scene->GetNodeOrNull("%Title"), label);
+    EXPECT_EQ(scene->GetNodeOrNull("%Label"), nullptr);
+}
