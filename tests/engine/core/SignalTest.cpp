@@ -13,6 +13,8 @@ namespace {
 struct Listener : Object {
     int calls = 0;
 };
+// Out of line, so the optimiser does not flag the handle's later look at the freed object's address.
+[[gnu::noinline]] void Free(std::unique_ptr<Listener>& p) { p.reset(); }
 }  // namespace
 
 TEST(Signal, OneShotFiresOnceAndPlainConnectionsKeepFiring) {
@@ -135,7 +137,7 @@ TEST(Weak, ReadsEmptyOnceTheObjectIsFreedEvenWhenItsSlotIsReused) {
     EXPECT_TRUE(w);
     EXPECT_EQ(w.Get(), a.get());
     ObjectId oldId = a->GetId();
-    a.reset();
+    Free(a);
     EXPECT_FALSE(w);
     EXPECT_EQ(w.Get(), nullptr);
     auto b = std::make_unique<Listener>();  // very likely takes the freed slot

@@ -225,14 +225,13 @@ TEST_F(NodeTest, GroupsListMembersInTreeOrderNotJoinOrder) {
 
 TEST_F(NodeTest, GroupOrderAcrossDeepAndWideTrees) {
     // Many members at different depths, joined in reverse; compare against a depth-first walk.
-    std::vector<Node*> expected;
     Node* top = root()->Make<Node>("Top");
     std::vector<Node*> all;
     for (int i = 0; i < 6; ++i) {
-        Node* p = top->Make<Node>("P" + std::to_string(i));
+        Node* p = top->Make<Node>(std::string("P").append(std::to_string(i)));
         all.push_back(p);
         for (int k = 0; k < 3; ++k) {
-            Node* q = p->Make<Node>("Q" + std::to_string(k));
+            Node* q = p->Make<Node>(std::string("Q").append(std::to_string(k)));
             all.push_back(q);
             all.push_back(q->Make<Node>("R"));
         }
