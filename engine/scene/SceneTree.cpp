@@ -270,32 +270,36 @@ void SceneTree::StepTweens(double scaledDelta, double rawDelta) {
 }
 
 void SceneTree::FlushDeferred() {
-    // Calls made by deferred calls run in the same flush, after those already queued.
+    // Calls made by deferred calls run in the same flush, after those already queued. The batch
+    // buffer is a member so its capacity is kept from frame to frame.
     for (int rounds = 0; rounds < 64 && !deferred_.empty(); ++rounds) {
-        std::vector<Deferred> batch;
-        batch.swap(deferred_);
-        for (auto& d : batch) {
+        deferredBatch_.swap(deferred_);
+        for (auto& d : deferredBatch_) {
             if (d.hasOwner && !ObjectRegistry::Resolve(d.owner)) continue;
             d.fn();
         }
+        deferredBatch_.clear();
     }
 }
 
 void SceneTree::FlushFrees() {
     for (int rounds = 0; rounds < 64 && !freeQueue_.empty(); ++rounds) {
-        std::vector<Weak<Node>> batch;
-        batch.swap(freeQueue_);
-        for (auto& w : batch) {
+        freeBatch_.swap(freeQueue_);
+        for (auto& w : freeBatch_) {
             Node* n = w.Get();
-            if (!n) continue;
-            if (n == root_.get()) continue;
-            if (Node* p = n->GetParent()) {
-                std::unique_ptr<Node> gone = p->RemoveChild(n);
-                if (gone) gone->KillTasksRecursive();
-                gone.reset();
+            if (!n || n == root_.get()) continue;
+            Node* p = n->GetParent();
+            if (!p) {
+                // A node outside any parent is owned by whoever detached it, who frees it; it may be
+                // queued again once it is back in a tree.
+                n->queuedFree_ = false;
+                continue;
             }
-            // A node outside any parent is owned by whoever detached it; that owner frees it.
+            std::unique_ptr<Node> gone = p->RemoveChild(n);
+            if (gone) gone->KillTasksRecursive();
+            gone.reset();
         }
+        freeBatch_.clear();
     }
 }
 

@@ -164,7 +164,9 @@ private:
         bool hasOwner;
     };
     std::vector<Deferred> deferred_;
+    std::vector<Deferred> deferredBatch_;
     std::vector<Weak<Node>> freeQueue_;
+    std::vector<Weak<Node>> freeBatch_;
     std::vector<std::shared_ptr<SceneTreeTimer>> timers_;
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<std::function<void()>> nextFrame_;

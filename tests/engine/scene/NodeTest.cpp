@@ -277,3 +277,16 @@ TEST_F(NodeTest, RenamingAUniqueNodeKeepsItFindable) {
     EXPECT_EQ(scene->GetNodeOrNull("%Title"), label);
     EXPECT_EQ(scene->GetNodeOrNull("%Label"), nullptr);
 }
+
+TEST_F(NodeTest, ADetachedQueuedNodeBelongsToItsHolderAndCanBeQueuedAgainLater) {
+    Node* n = root()->Make<Node>("Held");
+    n->QueueFree();
+    std::unique_ptr<Node> held = root()->RemoveChild(n);
+    tree.Step(0.016);
+    ASSERT_NE(held, nullptr);  // not freed under its holder's feet
+    EXPECT_FALSE(held->IsQueuedForDeletion());
+    Weak<Node> weak(held.get());
+    root()->AddChild(std::move(held))->QueueFree();
+    tree.Step(0.016);
+    EXPECT_FALSE(weak);
+}
