@@ -84,6 +84,8 @@ Task FreeSelf(Probe* p, Node* self) {
     p->log.push_back("freeing");
     self->GetParent()->RemoveChild(self).reset();  // the frame running this must outlive the call
     p->log.push_back("after free");
+    co_await Wait(0.1);  // the node is gone: this wait must not touch it, and never ends
+    p->log.push_back("never");
 }
 
 class TaskTest : public ::testing::Test {
@@ -210,7 +212,7 @@ TEST_F(TaskTest, NestedTasksRunInOrderAndDieWithTheNode) {
 TEST_F(TaskTest, ATaskThatFreesItsOwnNodeIsDestroyedWhenItNextStops) {
     Node* n = tree.GetRoot()->Make<Node>();
     n->StartTask(FreeSelf(&probe, n));
-    Frames(2);
+    Frames(20);
     EXPECT_EQ(probe.log, (std::vector<std::string>{"freeing", "after free"}));
     EXPECT_EQ(probe.destroyed, 1);
     EXPECT_EQ(tree.GetRoot()->GetChildCount(), 0u);
