@@ -321,7 +321,9 @@ void SceneTree::Step(double delta) {
         size_t n = processList_.size();
         for (size_t i = 0; i < n && i < processList_.size(); ++i) {
             const ListEntry& e = processList_[i];
-            if (!e.canProcess || !ObjectRegistry::Resolve(e.id) || !e.node->physicsOn_) continue;
+            if (!e.canProcess || !ObjectRegistry::Resolve(e.id) || e.node->tree_ != this ||
+                !e.node->physicsOn_)
+                continue;
             e.node->PhysicsProcess(kPhysicsStep * timeScale_);
         }
     }
@@ -330,11 +332,13 @@ void SceneTree::Step(double delta) {
     if (ticks == 8 && physicsAccum_ >= kPhysicsStep) physicsAccum_ = std::fmod(physicsAccum_, kPhysicsStep);
 
     if (structureDirty_) RebuildProcessList();
-    // Entries may go stale as nodes change during the walk; each is checked before its call.
+    // Entries may go stale as nodes change during the walk: each is checked (alive, still in this
+    // tree) before its call. Nodes added during the walk join next frame.
     size_t n = processList_.size();
     for (size_t i = 0; i < n && i < processList_.size(); ++i) {
         const ListEntry& e = processList_[i];
-        if (!e.canProcess || !ObjectRegistry::Resolve(e.id) || !e.node->processOn_) continue;
+        if (!e.canProcess || !ObjectRegistry::Resolve(e.id) || e.node->tree_ != this || !e.node->processOn_)
+            continue;
         e.node->Process(scaled);
     }
     processFrame.Emit();
