@@ -22,7 +22,7 @@ public:
     static bool InitSdl();
     /// Back to the null backend, closing the device.
     void UseNull();
-    /// Closes everything (end of the process).
+    /// Closes everything; the window backend calls it before SDL_Quit.
     void Shutdown();
 
     AudioBackend& Backend();

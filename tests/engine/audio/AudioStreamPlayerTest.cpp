@@ -10,6 +10,7 @@
 #include "engine/audio/AudioStreamRandomizer.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/resource/PackedScene.h"
 #include "engine/scene/SceneTree.h"
 
 using namespace eng;
@@ -212,6 +213,22 @@ TEST_F(PlayerTest, RandomizerPicksWithTheTreesSeed) {
     EXPECT_EQ(finishes, 0);
     Steps(1);
     EXPECT_EQ(finishes, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerTest, SceneSetsTheStreamByPath) {
+    eng::PackedScene scene;
+    eng::Json j = eng::Json::parse(
+        R"({"root": {"class": "AudioStreamPlayer", "name": "Sun", "props": {"volumeDb": 10}}})");
+    j["root"]["props"]["stream"] = (dir / "half.wav").string();
+    scene.SetData(j);
+    auto node = scene.InstantiateAs<AudioStreamPlayer>();
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->GetStream(), half);
+    EXPECT_EQ(node->GetVolumeDb(), 10.0);
 }
 
 }  // namespace
