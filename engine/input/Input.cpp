@@ -21,7 +21,6 @@ Input::Input() : map_(InputMap::Defaults()) {
 void Input::Attach(SceneTree& tree) {
     uint64_t mine = ++attachment_;
     ClearState();
-    joyConnectionChanged.DisconnectAll();
     // Hooks cannot be removed from a tree, so an older tree's hooks go quiet instead.
     tree.AddPreFrameHook([this, mine](double) {
         if (attachment_ == mine) BeginFrame();

@@ -33,8 +33,8 @@ class Input {
 public:
     static Input& Get();
 
-    /// Feeds this tree's input into the state from its next frame on. Clears the state, the held
-    /// inputs and the joypad connections; a tree attached earlier no longer feeds it.
+    /// Feeds this tree's input into the state from its next frame on. Clears the held inputs, the
+    /// pointer and the joypad list (not the signal's listeners); a tree attached earlier no longer feeds it.
     void Attach(SceneTree& tree);
 
     /// Applies an input map file (a data path such as "Assets/Config/InputMap"). On any error the

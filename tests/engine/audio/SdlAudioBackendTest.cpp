@@ -18,7 +18,7 @@ TEST(SdlAudioBackendTest, VoicesMapToMixerChannels) {
     AudioServer::Get().UseNull();
     AudioStream::ClearCache();
     auto dir = audiotest::TempDir();
-    auto stream = AudioStream::Load(audiotest::WriteWav(dir / "tone.wav", 0.5));
+    auto stream = AudioStream::Load(audiotest::WriteWav(dir / "tone.wav", 5.0));
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
@@ -39,15 +39,17 @@ TEST(SdlAudioBackendTest, VoicesMapToMixerChannels) {
         EXPECT_EQ(Mix_Playing(-1), 1);
         backend.Stop(a);                           // twice is harmless
         backend.Start(nullptr, 0.0, false, 1.0f);  // silence takes no channel
-        backend.Start(stream->GetData(), 99.0, false, 1.0f);
-        EXPECT_EQ(Mix_Playing(-1), 2);
+        EXPECT_EQ(Mix_Playing(-1), 1);
+        // Past the end: its last frame plays (and may end at once on the mixer's thread).
+        backend.Stop(backend.Start(stream->GetData(), 99.0, false, 1.0f));
+        EXPECT_EQ(Mix_Playing(-1), 1);
 
         std::string log;
         SetLogCapture(&log);
         for (int i = 0; i < SdlAudioBackend::kChannels; ++i)
             backend.Start(stream->GetData(), 0.0, false, 1.0f);
         SetLogCapture(nullptr);
-        EXPECT_EQ(Mix_Playing(-1), SdlAudioBackend::kChannels);
+        EXPECT_EQ(Mix_Playing(-1), SdlAudioBackend::kChannels);  // sounds of 5 s do not end meanwhile
         EXPECT_NE(log.find("channels busy"), std::string::npos);
     }
     EXPECT_EQ(Mix_Playing(-1), 0) << "the backend lets go of its channels";

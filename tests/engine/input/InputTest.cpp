@@ -158,7 +158,7 @@ TEST_F(InputTest, PointerFollowsMotionAndButtons) {
 
 TEST_F(InputTest, JoypadNoticesAndDeviceBindings) {
     std::vector<std::pair<int, bool>> notices;
-    in().joyConnectionChanged.Connect(
+    Connection c = in().joyConnectionChanged.Connect(
         [&](int device, bool connected) { notices.emplace_back(device, connected); });
     PadConnection(1, true);
     tree.Step(kFrame);
@@ -184,6 +184,7 @@ TEST_F(InputTest, JoypadNoticesAndDeviceBindings) {
     EXPECT_EQ(State("P2Up"), S(false, false, true));
     EXPECT_EQ(State("Pause"), S(false, false, true));
     EXPECT_TRUE(in().IsActionPressed("P1Up"));
+    in().joyConnectionChanged.Disconnect(c);
 }
 
 TEST_F(InputTest, UnknownActionIsFalseWithOneLine) {
