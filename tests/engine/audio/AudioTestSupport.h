@@ -7,14 +7,15 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace audiotest {
 
 /// A fresh directory per test, removed afterwards.
 inline std::filesystem::path TempDir() {
     auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = std::filesystem::temp_directory_path() /
-               (std::string("ld-audio-") + info->test_suite_name() + "-" + info->name());
+    auto dir = std::filesystem::temp_directory_path() / (std::string("ld-audio-") + std::to_string(getpid()) +
+                                                         "-" + info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -3,6 +3,7 @@
 #include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -72,7 +73,7 @@ class InputMapLoad : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("ld-inputmap-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ("ld-inputmap-" + std::to_string(getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
         Input::Get().SetMap(InputMap::Defaults());
