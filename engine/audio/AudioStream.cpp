@@ -25,8 +25,9 @@ struct StreamCache {
 };
 
 StreamCache& Cache() {
-    static StreamCache cache;
-    return cache;
+    // Never destroyed: streams are objects, and the object registry may already be gone at exit.
+    static StreamCache* cache = new StreamCache();
+    return *cache;
 }
 
 bool IsSoundFile(const std::string& path) {

@@ -52,6 +52,7 @@ protected:
     }
     void TearDown() override {
         SetLogCapture(nullptr);
+        ResourceLoader::ClearCache();
         std::filesystem::remove_all(dir);
     }
     std::filesystem::path dir;
