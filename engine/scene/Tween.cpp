@@ -88,6 +88,11 @@ PropertyTweener::PropertyTweener(Object* target, std::string property, Value to,
 void PropertyTweener::Start() {
     Object* o = ObjectRegistry::Resolve(target_);
     if (!o) return;
+    if (!o->HasProperty(property_)) {
+        o->Get(property_);   // one diagnostic line; the step then ends at once
+        target_ = ObjectId{};
+        return;
+    }
     Value current = o->Get(property_);
     if (!hasFrom_) from_ = current;
     if (relative_) to_ = AddValues(from_, to_);
@@ -211,36 +216,36 @@ bool Tween::Advance(double scaledDelta, double rawDelta, bool treePaused) {
     }
     double dt = (ignoreTimeScale_ ? rawDelta : scaledDelta) * speedScale_;
     auto keep = shared_from_this();
+    // Steps are looked up by index on every use: a callback may append steps while this runs.
+    // A step that ends mid-frame hands the time it did not use to the next one, so chained steps keep
+    // their total length whatever the frame rate.
     while (current_ < steps_.size()) {
-        auto& step = steps_[current_];
         if (!started_) {
             started_ = true;
-            for (auto& t : step) {
-                t->started_ = true;
-                t->Start();
+            for (size_t i = 0; i < steps_[current_].size(); ++i) {
+                steps_[current_][i]->started_ = true;
+                steps_[current_][i]->Start();
             }
         }
         double leftover = dt;
         bool allDone = true;
-        for (size_t i = 0; i < step.size(); ++i) {
-            if (!step[i]) continue;
+        for (size_t i = 0; i < steps_[current_].size(); ++i) {
+            Tweener* t = steps_[current_][i].get();
+            if (!t) continue;
             double d = dt;
-            if (step[i]->Step(d)) {
+            bool done = t->Step(d);
+            if (killed_) return false;
+            if (done) {
                 leftover = std::min(leftover, d);
-                step[i].reset();
+                steps_[current_][i].reset();
             } else {
                 allDone = false;
             }
-            if (killed_) return false;
         }
         if (!allDone) return true;
         ++current_;
         started_ = false;
         dt = leftover;
-        if (current_ < steps_.size() && dt <= 0.0) {
-            // Start the next step now so zero-length steps chain within this frame.
-            continue;
-        }
     }
     finished_ = true;
     finished.Emit();
