@@ -136,7 +136,8 @@ void ResourceLoader::ApplyFields(Object& obj, const Json& fields, const std::str
     if (!fields.is_object()) Fail(where.empty() ? "(root)" : where, Expect("object", fields));
     const ClassInfo& cls = obj.GetClassInfo();
     for (auto it = fields.begin(); it != fields.end(); ++it) {
-        if (skipType && it.key() == "type") continue;
+        // A text "type" picks the record's class; any other "type" is the record's own field.
+        if (skipType && it.key() == "type" && it.value().is_string()) continue;
         std::string field = where.empty() ? it.key() : where + "." + it.key();
         const PropertyInfo* p = cls.FindProperty(it.key());
         if (!p) Fail(field, "unknown field of " + cls.Name());
@@ -149,8 +150,7 @@ void ResourceLoader::ApplyFields(Object& obj, const Json& fields, const std::str
 std::shared_ptr<Resource> ResourceLoader::BuildRecord(const Json& j, const ClassInfo* expected, const std::string& where) {
     if (!j.is_object()) Fail(where.empty() ? "(root)" : where, Expect("object", j));
     const ClassInfo* cls = expected;
-    if (auto t = j.find("type"); t != j.end()) {
-        if (!t->is_string()) Fail(where.empty() ? "type" : where + ".type", Expect("text", *t));
+    if (auto t = j.find("type"); t != j.end() && t->is_string()) {
         cls = ClassDB::Find(t->get<std::string>());
         if (!cls) Fail(where.empty() ? "type" : where + ".type", "unknown type '" + t->get<std::string>() + "'");
         if (expected && !cls->IsA(*expected))
