@@ -232,7 +232,7 @@ void SceneTree::StepTimers(double scaledDelta, double rawDelta) {
         if (t->done_) continue;
         if (paused_ && !t->processAlways_) continue;
         t->timeLeft_ -= t->ignoreTimeScale_ ? rawDelta : scaledDelta;
-        if (t->timeLeft_ <= 0.0) {
+        if (t->timeLeft_ <= kTimeEpsilon) {
             t->done_ = true;
             t->timeout.Emit();
         }
