@@ -24,6 +24,11 @@ class SceneTree;
 /// "pressed" is false. A mouse-wheel notch is always such a press and release in one frame (the backend
 /// may send the notch as a press alone or as a press and a release; the release is ignored).
 /// Queries between frames (after SceneTree::Step returns) answer for the frame that just ran.
+///
+/// What a backend pushes: InputEventKey with the SDL keycode (keysym.sym) and `echo` for key repeats;
+/// InputEventMouseButton/-Motion in view coordinates, a wheel notch as a WheelUp or WheelDown press;
+/// InputEventJoypadButton with the SDL game-controller button and the pad's device number (its player
+/// index, 0 for the first pad); InputEventJoypadConnection when a pad comes or goes.
 class Input {
 public:
     static Input& Get();

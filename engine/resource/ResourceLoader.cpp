@@ -38,6 +38,15 @@ std::unordered_map<std::string, std::shared_ptr<Resource>>& ResourceLoader::Cach
 
 void ResourceLoader::ClearCache() { Cache().clear(); }
 
+std::unordered_map<std::string, ResourceLoader::FileLoader>& ResourceLoader::FileLoaders() {
+    static std::unordered_map<std::string, FileLoader> loaders;
+    return loaders;
+}
+
+void ResourceLoader::RegisterFileLoader(std::string extension, FileLoader loader) {
+    FileLoaders()[std::move(extension)] = std::move(loader);
+}
+
 bool ResourceLoader::Exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(Paths::Resolve(path), ec) || std::filesystem::exists(Paths::Resolve(path, ".scene"), ec);
@@ -178,6 +187,15 @@ std::shared_ptr<Resource> ResourceLoader::RecordFromJson(const Json& j, const Cl
 }
 
 std::shared_ptr<Resource> ResourceLoader::LoadRecord(const std::string& path, const ClassInfo* expected) {
+    // Files that are not JSON records (sounds, pictures) have loaders of their own by extension.
+    if (auto fl = FileLoaders().find(std::filesystem::path(path).extension().string()); fl != FileLoaders().end()) {
+        std::shared_ptr<Resource> r = fl->second(path);
+        if (r && expected && !r->GetClassInfo().IsA(*expected)) {
+            LogLine(path + ": is a " + r->GetClassName() + ", not a " + expected->Name());
+            return nullptr;
+        }
+        return r;
+    }
     std::string err;
     auto r = LoadRecordImpl(path, expected, &err);
     if (!r) LogLine(err);
