@@ -16,6 +16,8 @@ using eng::ResourceLoader;
 using eng::SceneTree;
 using eng::Weak;
 
+namespace objectmanagertest {
+
 // A pooled node that counts its per-frame work.
 class PoolProbe : public eng::Node2D {
     ENG_CLASS(PoolProbe, eng::Node2D)
@@ -23,7 +25,7 @@ public:
     int processed = 0;
     void Process(double) override { ++processed; }
 };
-ENG_REGISTER(PoolProbe, "PoolProbe") {}
+ENG_REGISTER(objectmanagertest::PoolProbe, "ObjectManagerTestProbe") {}
 
 // Runs a callback from its fixed-rate tick, which comes before the frame's per-frame walk.
 class PhysicsDriver : public Node {
@@ -35,9 +37,14 @@ public:
         if (action) std::exchange(action, nullptr)();
     }
 };
-ENG_REGISTER(PhysicsDriver, "PhysicsDriver") {}
+ENG_REGISTER(objectmanagertest::PhysicsDriver, "ObjectManagerTestDriver") {}
+
+}  // namespace objectmanagertest
 
 namespace {
+
+using objectmanagertest::PhysicsDriver;
+using objectmanagertest::PoolProbe;
 
 constexpr double kFrame = 1.0 / 60.0;
 
