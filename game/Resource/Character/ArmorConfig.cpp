@@ -10,6 +10,7 @@ ENG_REGISTER(game::ArmorConfig, "ArmorConfig") {
     c.Prop("type", &ArmorConfig::type);
     c.Prop("initHp", &ArmorConfig::initHp);
     c.Prop("breakPoint", &ArmorConfig::breakPoint);
+    c.Prop("hitAudioStream", &ArmorConfig::hitAudioStream);
     c.Prop("maxHurt", &ArmorConfig::maxHurt);
     c.Prop("penetrateDefend", &ArmorConfig::penetrateDefend);
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/resource/Resource.h"
+#include "game/Core/AudioPlayerMember.h"
 
 namespace game {
 
@@ -23,6 +25,8 @@ public:
     ARMORTYPE type = ARMORTYPE::BODY;
     double initHp = 370.0;
     std::vector<double> breakPoint;
+    /// Played when the piece is hit, one voice per piece name across the field.
+    std::shared_ptr<AudioStream> hitAudioStream;
     static constexpr double kMaxHurtDefault = 100000000.0;
     double maxHurt = kMaxHurtDefault;
     /// Kept with the data; nothing reads it.

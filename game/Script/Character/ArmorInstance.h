@@ -19,6 +19,7 @@ public:
     double hp = 370.0;
     /// The record's thresholds; never changed.
     std::vector<double> breakPoint;
+    std::shared_ptr<AudioStream> hitAudioStream;
     double hpScale = 1.0;
     /// Source record; its cap is read at every hit.
     std::shared_ptr<ArmorConfig> config;
@@ -33,6 +34,9 @@ public:
     /// Applies one hit and returns what is left of it once the piece has broken (0 while it holds:
     /// a holding piece absorbs the whole hit, even the part above its cap).
     double HpDecrease(double num, bool hitAudioPlay = true);
+
+private:
+    void PlayHitSound();
 };
 
 }  // namespace game
