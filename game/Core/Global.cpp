@@ -1,6 +1,7 @@
 #include "game/Core/Global.h"
 
 #include "engine/core/ClassDB.h"
+#include "engine/input/Input.h"
 #include "engine/resource/Paths.h"
 #include "engine/resource/ResourceLoader.h"
 #include "engine/scene/SceneTree.h"
@@ -67,7 +68,7 @@ eng::Value Global::LoadJson(const std::string& path) {
 }
 
 void Global::Process(double) {
-    if (!debug || !actionJustPressed || !actionJustPressed("ReStart")) return;
+    if (!debug || !eng::Input::Get().IsActionJustPressed("ReStart")) return;
     // A developer's shortcut: straight to the main menu, without the clean-up.
     if (eng::SceneTree* tree = GetTree()) tree->ChangeSceneToFile(kMainMenu);
 }

@@ -1,8 +1,6 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Value.h"
@@ -43,10 +41,6 @@ public:
     void SceneReload();
     /// The JSON value of the file at `path`, none when it is missing or not valid JSON.
     eng::Value LoadJson(const std::string& path);
-
-    /// Answers whether a named input action was pressed this frame. Until the input map is wired
-    /// in it answers no, so the debug actions stay quiet.
-    std::function<bool(std::string_view action)> actionJustPressed;
 
     void Process(double delta) override;
 
