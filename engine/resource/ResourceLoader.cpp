@@ -187,15 +187,6 @@ std::shared_ptr<Resource> ResourceLoader::RecordFromJson(const Json& j, const Cl
 }
 
 std::shared_ptr<Resource> ResourceLoader::LoadRecord(const std::string& path, const ClassInfo* expected) {
-    // Files that are not JSON records (sounds, pictures) have loaders of their own by extension.
-    if (auto fl = FileLoaders().find(std::filesystem::path(path).extension().string()); fl != FileLoaders().end()) {
-        std::shared_ptr<Resource> r = fl->second(path);
-        if (r && expected && !r->GetClassInfo().IsA(*expected)) {
-            LogLine(path + ": is a " + r->GetClassName() + ", not a " + expected->Name());
-            return nullptr;
-        }
-        return r;
-    }
     std::string err;
     auto r = LoadRecordImpl(path, expected, &err);
     if (!r) LogLine(err);
@@ -204,6 +195,17 @@ std::shared_ptr<Resource> ResourceLoader::LoadRecord(const std::string& path, co
 
 std::shared_ptr<Resource> ResourceLoader::LoadRecordImpl(const std::string& path, const ClassInfo* expected,
                                                          std::string* error) {
+    // Files that are not JSON records (sounds, pictures) have loaders of their own by extension.
+    if (auto fl = FileLoaders().find(std::filesystem::path(path).extension().string()); fl != FileLoaders().end()) {
+        std::shared_ptr<Resource> r = fl->second(path);
+        if (!r) {
+            *error = path + ": could not be loaded";
+        } else if (expected && !r->GetClassInfo().IsA(*expected)) {
+            *error = path + ": is a " + r->GetClassName() + ", not a " + expected->Name();
+            r = nullptr;
+        }
+        return r;
+    }
     auto& cache = Cache();
     auto file = Paths::Resolve(path);
     if (auto it = cache.find(path); it != cache.end()) {
