@@ -49,6 +49,10 @@ public:
     static std::shared_ptr<Resource> RecordFromJson(const Json& j, const ClassInfo* expected, const std::string& where);
 
 private:
+    /// Loaders that hand their error back instead of printing it, for nested loads.
+    static std::shared_ptr<Resource> LoadRecordImpl(const std::string& path, const ClassInfo* expected,
+                                                    std::string* error);
+    static std::shared_ptr<PackedScene> LoadSceneImpl(const std::string& path, std::string* error);
     static std::unordered_map<std::string, std::shared_ptr<Resource>>& Cache();
     static std::unordered_map<std::string, FileLoader>& FileLoaders();
 };

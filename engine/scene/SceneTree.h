@@ -15,6 +15,10 @@ namespace eng {
 class Tween;
 class PackedScene;
 
+/// Timers count down by summed frame times; a remainder this small counts as due, so a period that
+/// is a whole number of frames ends on its frame despite rounding.
+constexpr double kTimeEpsilon = 1e-9;
+
 /// One-shot timer owned by the tree. By default it runs whatever the pause and the nodes'
 /// processing modes, and follows the time scale.
 class SceneTreeTimer {
