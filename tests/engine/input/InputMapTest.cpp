@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneTree.h"
 
 using namespace eng;
 
@@ -100,6 +101,18 @@ TEST_F(InputMapLoad, ListedActionsAreReplacedOthersKept) {
     EXPECT_TRUE(m.Find("Debug")->bindings.empty());
     EXPECT_EQ(m.Find("Press")->bindings, InputMap::Defaults().Find("Press")->bindings);
     EXPECT_TRUE(Input::Get().HasAction("Extra"));
+
+    // Events now follow the loaded bindings.
+    SceneTree tree;
+    Input::Get().Attach(tree);
+    for (int key : {SDLK_SPACE, SDLK_p}) {
+        auto e = std::make_unique<InputEventKey>();
+        e->key = key;
+        e->pressed = true;
+        tree.PushInput(std::move(e));
+        tree.Step(1.0 / 60.0);
+        EXPECT_EQ(Input::Get().IsActionPressed("Pause"), key == SDLK_p) << key;
+    }
 }
 
 TEST_F(InputMapLoad, BadFileLeavesTheMapAndNamesTheField) {
