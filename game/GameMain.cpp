@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/resource/PackedScene.h"
 #include "engine/resource/ResourceLoader.h"
 #include "engine/scene/SceneTree.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/BroadCastManager.h"
+#include "game/Core/DefaultInputMap.h"
 #include "game/Core/GameSaveManager.h"
 #include "game/Core/Global.h"
 #include "game/Core/TutorialManager.h"
@@ -31,6 +33,10 @@ void AddServiceFromScene(eng::SceneTree& tree, const std::string& path) {
 }  // namespace
 
 void CreateServices(eng::SceneTree& tree) {
+    // Actions first: services read them from their first frame. The file may rebind the defaults.
+    eng::Input::Get().SetMap(DefaultInputMap());
+    eng::Input::Get().LoadMap("Assets/Config/InputMap");
+    eng::Input::Get().Attach(tree);
     // Global first: the save reads its debug switch when it loads.
     tree.AddService(std::make_unique<Global>());
     // Pools and sound next: every other service and screen may use them.

@@ -14,7 +14,7 @@ Input& Input::Get() {
     return *instance;
 }
 
-Input::Input() : map_(InputMap::Defaults()) {
+Input::Input() {
     Rebuild();
 }
 

@@ -24,7 +24,6 @@ public:
     };
 
     /// The game's bindings when no input map file says otherwise.
-    static InputMap Defaults();
 
     void SetAction(std::string name, std::vector<InputBinding> bindings);
     const Action* Find(std::string_view name) const;

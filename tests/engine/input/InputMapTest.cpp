@@ -1,4 +1,5 @@
 #include "engine/input/InputMap.h"
+#include "game/Core/DefaultInputMap.h"
 
 #include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "game/Core/DefaultInputMap.h"
 #include "engine/scene/SceneTree.h"
 
 using namespace eng;
@@ -52,7 +54,7 @@ TEST(InputMapFile, ShippedMapIsTheDefaults) {
     std::string error;
     ASSERT_TRUE(fromFile.ApplyFile(std::string(LD_GAME_DATA) + "/Assets/Config/InputMap.json", &error))
         << error;
-    InputMap defaults = InputMap::Defaults();
+    InputMap defaults = game::DefaultInputMap();
     ASSERT_EQ(fromFile.Actions().size(), defaults.Actions().size());
     for (const auto& a : defaults.Actions()) {
         const auto* f = fromFile.Find(a.name);
@@ -77,11 +79,11 @@ protected:
               ("ld-inputmap-" + std::to_string(getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
-        Input::Get().SetMap(InputMap::Defaults());
+        Input::Get().SetMap(game::DefaultInputMap());
     }
     void TearDown() override {
         std::filesystem::remove_all(dir);
-        Input::Get().SetMap(InputMap::Defaults());
+        Input::Get().SetMap(game::DefaultInputMap());
     }
     std::string Write(const std::string& name, const std::string& text) {
         auto p = dir / name;
@@ -99,7 +101,7 @@ TEST_F(InputMapLoad, ListedActionsAreReplacedOthersKept) {
     EXPECT_EQ(m.Find("Pause")->bindings, (std::vector<InputBinding>{{InputBinding::Kind::Key, SDLK_p, -1},
                                                                     {InputBinding::Kind::Joypad, 9, 2}}));
     EXPECT_TRUE(m.Find("Debug")->bindings.empty());
-    EXPECT_EQ(m.Find("Press")->bindings, InputMap::Defaults().Find("Press")->bindings);
+    EXPECT_EQ(m.Find("Press")->bindings, game::DefaultInputMap().Find("Press")->bindings);
     EXPECT_TRUE(Input::Get().HasAction("Extra"));
 
     // Events now follow the loaded bindings.
@@ -142,7 +144,7 @@ TEST_F(InputMapLoad, BadFileLeavesTheMapAndNamesTheField) {
         EXPECT_NE(log.find(f), std::string::npos) << log;
         EXPECT_NE(log.find(c.expect), std::string::npos) << log;
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-        EXPECT_EQ(Input::Get().GetMap().Find("Pause")->bindings, InputMap::Defaults().Find("Pause")->bindings)
+        EXPECT_EQ(Input::Get().GetMap().Find("Pause")->bindings, game::DefaultInputMap().Find("Pause")->bindings)
             << c.text;
     }
     std::string log;

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "game/Core/DefaultInputMap.h"
 
 #include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
@@ -18,7 +19,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Input::Get().SetMap(InputMap::Defaults());
+        Input::Get().SetMap(game::DefaultInputMap());
         Input::Get().Attach(tree);
     }
     Input& in() { return Input::Get(); }

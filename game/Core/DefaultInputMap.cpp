@@ -1,10 +1,14 @@
 #include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
 
-#include "engine/input/InputMap.h"
 #include "engine/scene/InputEvent.h"
+#include "game/Core/DefaultInputMap.h"
 
-namespace eng {
+namespace game {
+
+using eng::InputBinding;
+using eng::InputMap;
+using eng::MouseButton;
 
 namespace {
 InputBinding Key(int key) {
@@ -22,7 +26,7 @@ InputBinding Pad(SDL_GameControllerButton b, int device = -1) {
 // "PressUI" sits on a key, not on a click: a click already works the buttons, and the hovered button
 // would otherwise act twice for one click. "Release" (drop what the pointer holds) is the right button,
 // because the left button's release ends the very click that picked the thing up.
-InputMap InputMap::Defaults() {
+InputMap DefaultInputMap() {
     InputMap m;
     m.SetAction("Press", {Mouse(MouseButton::Left)});
     m.SetAction("Release", {Mouse(MouseButton::Right)});
@@ -56,4 +60,4 @@ InputMap InputMap::Defaults() {
     return m;
 }
 
-}  // namespace eng
+}  // namespace game
