@@ -60,13 +60,13 @@ void AudioManager::VolumSet(const std::string& type, double valum) {
     *v = std::clamp(valum, 0.0, 1.0);
 }
 
-AudioPlayerMember* AudioManager::AudioPlay(std::shared_ptr<AudioStream> stream, const std::string& type,
+AudioPlayerMember* AudioManager::AudioPlay(std::shared_ptr<eng::AudioStream> stream, const std::string& type,
                                            double pos, bool once, bool pauseAlive) {
     auto made = std::make_unique<AudioPlayerMember>();
     made->once = once;
     made->SetProcessMode(pauseAlive ? eng::ProcessMode::Always : eng::ProcessMode::Pausable);
     AudioPlayerMember* member = AddChild(std::move(made));
-    member->stream = std::move(stream);
+    member->SetStream(std::move(stream));
     member->type = type;
     member->SetManager(this);
     member->Play(pos);

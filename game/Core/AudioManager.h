@@ -32,7 +32,7 @@ public:
     /// The keyed players.
     std::unordered_map<std::string, eng::Weak<AudioPlayerMember>> audioMemberCheckDictionary;
 
-    AudioPlayerMember* AudioPlay(std::shared_ptr<AudioStream> stream, const std::string& type = "",
+    AudioPlayerMember* AudioPlay(std::shared_ptr<eng::AudioStream> stream, const std::string& type = "",
                                  double pos = 0.0, bool once = true, bool pauseAlive = false);
     /// Frees every tracked member of every category (keyed entries to them read as absent after).
     /// Uncategorised members and the players placed in the scene play on.

@@ -34,7 +34,7 @@ void AudioPlayerMember::Destroy() {
 void AudioPlayerMember::ApplyVolume() {
     AudioManager* manager = manager_.Get();
     if (manager && manager->IsVolumeCategory(type))
-        volumeDb = AudioManager::VolumeToDb(manager->VolumGet(type));
+        SetVolumeDb(AudioManager::VolumeToDb(manager->VolumGet(type)));
 }
 
 void AudioPlayerMember::Process(double delta) {

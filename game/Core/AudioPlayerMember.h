@@ -2,22 +2,20 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioStream.h"
+#include "engine/audio/AudioStreamPlayer.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
-#include "game/Core/AudioPlayerMemberStandIn.h"
 
 namespace game {
-
-using AudioStream = AudioStreamStandIn;
-using AudioPlayerBase = AudioPlayerStandIn;
 
 class AudioManager;
 
 /// One sound of the audio service, tagged with a volume category.
-class AudioPlayerMember : public AudioPlayerBase {
-    ENG_CLASS(AudioPlayerMember, AudioPlayerBase)
+class AudioPlayerMember : public eng::AudioStreamPlayer {
+    ENG_CLASS(AudioPlayerMember, eng::AudioStreamPlayer)
 public:
-    AudioPlayerMember() : AudioPlayerBase("AudioPlayerMember") {}
+    AudioPlayerMember() { SetName("AudioPlayerMember"); }
 
     /// Frees itself when its sound finishes.
     bool once = true;

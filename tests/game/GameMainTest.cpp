@@ -30,8 +30,13 @@ TEST(GameServices, PoolAndAudioServicesComeFromTheirScenes) {
         EXPECT_EQ(pools->GetSleepNode(), pools->FindUnique("SleepNode"));
         EXPECT_DOUBLE_EQ(audio->VolumGet("Music"), 1.0);
         EXPECT_DOUBLE_EQ(audio->VolumGet("Sfx"), 1.0);
-        EXPECT_TRUE(audio->MemberCheck("Sun"));
-        EXPECT_TRUE(audio->MemberCheck("Frozen"));
+        for (const char* placed : {"Sun", "Frozen"}) {
+            game::AudioPlayerMember* m = audio->MemberCheckGet(placed);
+            ASSERT_TRUE(m) << placed;
+            EXPECT_FALSE(m->once);
+            ASSERT_TRUE(m->GetStream()) << placed;
+            EXPECT_FALSE(m->GetStream()->IsSilent()) << placed;
+        }
     }
     eng::ResourceLoader::ClearCache();
     eng::Paths::SetDataRoot(previous);

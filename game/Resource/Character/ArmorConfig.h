@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioStream.h"
 #include "engine/resource/Resource.h"
-#include "game/Core/AudioPlayerMember.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ public:
     double initHp = 370.0;
     std::vector<double> breakPoint;
     /// Played when the piece is hit, one voice per piece name across the field.
-    std::shared_ptr<AudioStream> hitAudioStream;
+    std::shared_ptr<eng::AudioStream> hitAudioStream;
     static constexpr double kMaxHurtDefault = 100000000.0;
     double maxHurt = kMaxHurtDefault;
     /// Kept with the data; nothing reads it.

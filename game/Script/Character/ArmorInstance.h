@@ -19,7 +19,7 @@ public:
     double hp = 370.0;
     /// The record's thresholds; never changed.
     std::vector<double> breakPoint;
-    std::shared_ptr<AudioStream> hitAudioStream;
+    std::shared_ptr<eng::AudioStream> hitAudioStream;
     double hpScale = 1.0;
     /// Source record; its cap is read at every hit.
     std::shared_ptr<ArmorConfig> config;

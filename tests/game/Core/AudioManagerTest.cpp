@@ -9,6 +9,7 @@
 #include "game/Resource/Character/ZombieConfig.h"
 #include "game/Script/Character/CharacterInstance.h"
 #include "tests/game/support/TestDataRoot.h"
+#include "tests/game/support/TestSound.h"
 
 using namespace game;
 using eng::Weak;
@@ -32,11 +33,8 @@ protected:
         tree.reset();
         TestDataRoot::TearDown();
     }
-    static std::shared_ptr<AudioStream> Stream(double length, bool loop = false) {
-        auto s = std::make_shared<AudioStream>();
-        s->length = length;
-        s->loop = loop;
-        return s;
+    static std::shared_ptr<eng::AudioStream> Stream(double length, bool loop = false) {
+        return gametest::ToneStream(length, loop);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) tree->Step(kFrame);
@@ -65,19 +63,19 @@ TEST_F(Audio, CategoryVolumeReachesPlayingSoundsWithinAFrame) {
     AudioPlayerMember* sfx = audio->AudioPlay(Stream(10), "Sfx");
     AudioPlayerMember* music = audio->AudioPlay(Stream(10, true), "Music");
     AudioPlayerMember* other = audio->AudioPlay(Stream(10), "Voice");
-    other->volumeDb = -3.0;
-    EXPECT_DOUBLE_EQ(sfx->volumeDb, 10.0);
+    other->SetVolumeDb(-3.0);
+    EXPECT_DOUBLE_EQ(sfx->GetVolumeDb(), 10.0);
 
     audio->VolumSet("Sfx", 0.25);
     audio->VolumSet("Music", 0.5);
     Frames(1);
-    EXPECT_DOUBLE_EQ(sfx->volumeDb, -35.0);
-    EXPECT_DOUBLE_EQ(music->volumeDb, -20.0);
-    EXPECT_DOUBLE_EQ(other->volumeDb, -3.0);
+    EXPECT_DOUBLE_EQ(sfx->GetVolumeDb(), -35.0);
+    EXPECT_DOUBLE_EQ(music->GetVolumeDb(), -20.0);
+    EXPECT_DOUBLE_EQ(other->GetVolumeDb(), -3.0);
 
     audio->VolumSet("Sfx", 0.0);
     Frames(1);
-    EXPECT_DOUBLE_EQ(sfx->volumeDb, -50.0);
+    EXPECT_DOUBLE_EQ(sfx->GetVolumeDb(), -50.0);
     EXPECT_TRUE(sfx->IsPlaying());
 }
 
@@ -188,7 +186,7 @@ TEST_F(ArmourHitSound, TwoPiecesOfOneNameLeaveTheLaterVoice) {
     EXPECT_FALSE(firstVoice);
     EXPECT_EQ(audio->MemberCheckGet("Cone"), secondVoice);
     EXPECT_EQ(PlayedMembers(), 1u);
-    EXPECT_DOUBLE_EQ(secondVoice->volumeDb, 10.0);
+    EXPECT_DOUBLE_EQ(secondVoice->GetVolumeDb(), 10.0);
     EXPECT_EQ(secondVoice->type, "Sfx");
 }
 
