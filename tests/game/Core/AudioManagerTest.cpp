@@ -160,6 +160,20 @@ TEST_F(Audio, KeyedPlayersAndDeletionUnderEveryKey) {
     EXPECT_TRUE(audio->audioMemberDictionary["Sfx"].empty());
 }
 
+TEST_F(Audio, DestroyedMemberIsForgotten) {
+    Weak<AudioPlayerMember> music = audio->AudioPlay(Stream(10, true), "Music", 0.0, false);
+    audio->MemberCheckAdd(music.Get(), "Battle");
+    int overs = 0;
+    music->over.Connect([&](AudioPlayerMember*) { ++overs; });
+    music->Destroy();
+    EXPECT_EQ(overs, 1);
+    EXPECT_FALSE(music->IsPlaying());
+    EXPECT_FALSE(audio->MemberCheck("Battle"));
+    EXPECT_TRUE(audio->audioMemberDictionary["Music"].empty());
+    Frames(1);
+    EXPECT_FALSE(music);
+}
+
 // Armour hit sounds: one voice per piece name, only for direct hits that allow sound.
 class ArmourHitSound : public Audio {
 protected:

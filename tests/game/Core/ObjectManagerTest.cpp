@@ -214,6 +214,14 @@ TEST_F(Pools, ReturnedAndTakenAgainInOneFrameEndsAwake) {
     a->processed = 0;
     tree->Step(kFrame);
     EXPECT_EQ(a->processed, 1);
+
+    // The other way round, the later return wins and it ends the frame asleep.
+    pools->PoolPush(a);
+    tree->Step(kFrame);
+    EXPECT_EQ(Pop(probe, screen), a);
+    pools->PoolPush(a);
+    tree->Step(kFrame);
+    EXPECT_EQ(a->GetProcessMode(), eng::ProcessMode::Disabled);
 }
 
 }  // namespace
