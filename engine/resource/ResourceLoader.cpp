@@ -38,6 +38,15 @@ std::unordered_map<std::string, std::shared_ptr<Resource>>& ResourceLoader::Cach
 
 void ResourceLoader::ClearCache() { Cache().clear(); }
 
+std::unordered_map<std::string, ResourceLoader::FileLoader>& ResourceLoader::FileLoaders() {
+    static std::unordered_map<std::string, FileLoader> loaders;
+    return loaders;
+}
+
+void ResourceLoader::RegisterFileLoader(std::string extension, FileLoader loader) {
+    FileLoaders()[std::move(extension)] = std::move(loader);
+}
+
 bool ResourceLoader::Exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(Paths::Resolve(path), ec) || std::filesystem::exists(Paths::Resolve(path, ".scene"), ec);
@@ -136,7 +145,8 @@ void ResourceLoader::ApplyFields(Object& obj, const Json& fields, const std::str
     if (!fields.is_object()) Fail(where.empty() ? "(root)" : where, Expect("object", fields));
     const ClassInfo& cls = obj.GetClassInfo();
     for (auto it = fields.begin(); it != fields.end(); ++it) {
-        if (skipType && it.key() == "type") continue;
+        // A text "type" picks the record's class; any other "type" is the record's own field.
+        if (skipType && it.key() == "type" && it.value().is_string()) continue;
         std::string field = where.empty() ? it.key() : where + "." + it.key();
         const PropertyInfo* p = cls.FindProperty(it.key());
         if (!p) Fail(field, "unknown field of " + cls.Name());
@@ -149,8 +159,7 @@ void ResourceLoader::ApplyFields(Object& obj, const Json& fields, const std::str
 std::shared_ptr<Resource> ResourceLoader::BuildRecord(const Json& j, const ClassInfo* expected, const std::string& where) {
     if (!j.is_object()) Fail(where.empty() ? "(root)" : where, Expect("object", j));
     const ClassInfo* cls = expected;
-    if (auto t = j.find("type"); t != j.end()) {
-        if (!t->is_string()) Fail(where.empty() ? "type" : where + ".type", Expect("text", *t));
+    if (auto t = j.find("type"); t != j.end() && t->is_string()) {
         cls = ClassDB::Find(t->get<std::string>());
         if (!cls) Fail(where.empty() ? "type" : where + ".type", "unknown type '" + t->get<std::string>() + "'");
         if (expected && !cls->IsA(*expected))
@@ -186,6 +195,17 @@ std::shared_ptr<Resource> ResourceLoader::LoadRecord(const std::string& path, co
 
 std::shared_ptr<Resource> ResourceLoader::LoadRecordImpl(const std::string& path, const ClassInfo* expected,
                                                          std::string* error) {
+    // Files that are not JSON records (sounds, pictures) have loaders of their own by extension.
+    if (auto fl = FileLoaders().find(std::filesystem::path(path).extension().string()); fl != FileLoaders().end()) {
+        std::shared_ptr<Resource> r = fl->second(path);
+        if (!r) {
+            *error = path + ": could not be loaded";
+        } else if (expected && !r->GetClassInfo().IsA(*expected)) {
+            *error = path + ": is a " + r->GetClassName() + ", not a " + expected->Name();
+            r = nullptr;
+        }
+        return r;
+    }
     auto& cache = Cache();
     auto file = Paths::Resolve(path);
     if (auto it = cache.find(path); it != cache.end()) {

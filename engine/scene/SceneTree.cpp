@@ -227,6 +227,7 @@ void SceneTree::DispatchInput() {
     std::vector<std::unique_ptr<InputEvent>> events;
     events.swap(inputQueue_);
     for (auto& ev : events) {
+        for (auto& observe : inputObservers_) observe(*ev);
         if (interceptor_ && interceptor_(*ev)) continue;
         if (structureDirty_) RebuildProcessList();
         // Deepest and last nodes first, as the topmost thing on screen gets the first say.

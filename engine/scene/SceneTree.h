@@ -114,6 +114,9 @@ public:
     void AddPostFrameHook(std::function<void(double)> fn) { postFrame_.push_back(std::move(fn)); }
     /// Called with every input event before the nodes see it; return true to consume it.
     void SetInputInterceptor(std::function<bool(const InputEvent&)> fn) { interceptor_ = std::move(fn); }
+    /// Sees every input event before the interceptor and the nodes, and cannot consume it, so input
+    /// state (actions, pointer) stays whole whatever the GUI takes.
+    void AddInputObserver(std::function<void(const InputEvent&)> fn) { inputObservers_.push_back(std::move(fn)); }
 
     void Quit() { quitRequested_ = true; }
     bool IsQuitRequested() const { return quitRequested_; }
@@ -175,6 +178,7 @@ private:
     std::vector<std::function<void(double)>> preFrame_;
     std::vector<std::function<void(double)>> postFrame_;
     std::function<bool(const InputEvent&)> interceptor_;
+    std::vector<std::function<void(const InputEvent&)>> inputObservers_;
 
     bool paused_ = false;
     double timeScale_ = 1.0;

@@ -1,0 +1,83 @@
+#include "engine/render/Particles2D.h"
+
+#include "engine/core/ClassDB.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+ENG_REGISTER(Particles2D, "Particles2D") {
+    c.Prop("amount", &Particles2D::amount);
+    c.Prop("lifetime", &Particles2D::lifetime);
+    c.Prop("direction", &Particles2D::direction);
+    c.Prop("spread", &Particles2D::spread);
+    c.Prop("speedMin", &Particles2D::speedMin);
+    c.Prop("speedMax", &Particles2D::speedMax);
+    c.Prop("gravity", &Particles2D::gravity);
+    c.Prop("colorStart", &Particles2D::colorStart);
+    c.Prop("colorEnd", &Particles2D::colorEnd);
+    c.Prop("size", &Particles2D::size);
+    c.Prop("emitting", &Particles2D::emitting);
+    c.Method("Restart", &Particles2D::Restart);
+    c.Sig("finished", &Particles2D::finished);
+}
+
+void Particles2D::OnReady() {
+    // Visual noise only: seeded per emitter so it never draws on the game's own random source.
+    rng_.Seed(GetId().index * 2654435761u + 17);
+    if (emitting) Restart();
+}
+
+void Particles2D::Restart() {
+    particles_.clear();
+    int n = amount > 0 ? amount : 0;
+    particles_.reserve(n);
+    double base = direction.LengthSquared() > 0 ? direction.Angle() : 0.0;
+    double half = spread * kPi / 180.0;
+    for (int i = 0; i < n; ++i) {
+        double a = base + rng_.RandfRange(-half, half);
+        double speed = speedMax > speedMin ? rng_.RandfRange(speedMin, speedMax) : speedMin;
+        particles_.push_back(Particle{Vec2{}, Vec2::FromAngle(a) * speed, 0.0});
+    }
+    active_ = n > 0 && lifetime > 0;
+    emitting = active_;
+    if (!active_) {
+        particles_.clear();
+        finished.Emit();
+    }
+}
+
+size_t Particles2D::AliveCount() const {
+    size_t n = 0;
+    for (const Particle& p : particles_)
+        if (p.age < lifetime) ++n;
+    return n;
+}
+
+void Particles2D::Process(double delta) {
+    if (!active_) return;
+    bool any = false;
+    for (Particle& p : particles_) {
+        if (p.age >= lifetime) continue;
+        p.age += delta;
+        p.vel += gravity * delta;
+        p.pos += p.vel * delta;
+        if (p.age < lifetime) any = true;
+    }
+    if (!any) {
+        active_ = false;
+        emitting = false;
+        finished.Emit();
+    }
+}
+
+void Particles2D::Draw(Renderer& r) {
+    if (!active_) return;
+    double h = size / 2;
+    for (const Particle& p : particles_) {
+        if (p.age >= lifetime) continue;
+        Color c = colorStart.Lerp(colorEnd, p.age / lifetime);
+        r.FillRect(Rect2(p.pos.x - h, p.pos.y - h, size, size), c);
+    }
+}
+
+}  // namespace eng

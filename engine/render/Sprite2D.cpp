@@ -1,0 +1,60 @@
+#include "engine/render/Sprite2D.h"
+
+#include "engine/core/ClassDB.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextDraw.h"
+
+namespace eng {
+
+ENG_REGISTER(Sprite2D, "Sprite2D") {
+    c.Prop("texture", &Sprite2D::GetTexturePath, &Sprite2D::SetTexturePath);
+    c.Prop("centered", &Sprite2D::centered);
+    c.Prop("offset", &Sprite2D::offset);
+    c.Prop("flipH", &Sprite2D::flipH);
+    c.Prop("flipV", &Sprite2D::flipV);
+    c.Prop("regionEnabled", &Sprite2D::regionEnabled);
+    c.Prop("regionPosition", &Sprite2D::GetRegionPosition, &Sprite2D::SetRegionPosition);
+    c.Prop("regionSize", &Sprite2D::GetRegionSize, &Sprite2D::SetRegionSize);
+    c.Prop("placeholderSize", &Sprite2D::placeholderSize);
+}
+
+void Sprite2D::SetTexturePath(const std::string& path) {
+    texturePath_ = path;
+    texture_ = TextureCache::Load(path);
+}
+
+void Sprite2D::SetTexture(TexturePtr tex) {
+    texture_ = std::move(tex);
+    texturePath_ = texture_ ? texture_->Name() : std::string();
+}
+
+Rect2 Sprite2D::GetRect() const {
+    Vec2 size;
+    if (regionEnabled && regionRect.size.x > 0 && regionRect.size.y > 0)
+        size = regionRect.size;
+    else if (texture_)
+        size = {static_cast<double>(texture_->Width()), static_cast<double>(texture_->Height())};
+    else
+        size = placeholderSize;
+    Vec2 pos = offset;
+    if (centered) pos -= size * 0.5;
+    return Rect2(pos, size);
+}
+
+void Sprite2D::Draw(Renderer& r) {
+    if (!texture_ && texturePath_.empty()) return;
+    Rect2 dst = GetRect();
+    if (texture_) {
+        Rect2 src = regionEnabled ? regionRect : Rect2{};
+        r.DrawTexture(*texture_, dst, src, Color{}, flipH, flipV);
+        return;
+    }
+    r.FillRect(dst, kPlaceholderColor);
+    r.StrokeRect(dst, Color(1, 1, 1, 1), 2);
+    // The picture's file name, so a missing piece of art is easy to spot.
+    std::string name = texturePath_;
+    if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
+    DrawTextLine(r, name, dst.position + Vec2{4, 4}, 12, Color(1, 1, 1, 1));
+}
+
+}  // namespace eng
