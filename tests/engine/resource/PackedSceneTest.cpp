@@ -136,3 +136,12 @@ TEST_F(PackedSceneTest, AMissingNodeReferenceIsReportedAndLeftEmpty) {
     EXPECT_TRUE(log.Has("Missing"));
     EXPECT_EQ(static_cast<TestScreen*>(root.get())->tick.Get(), nullptr);
 }
+
+TEST_F(PackedSceneTest, AUniqueNameUsedTwiceIsReported) {
+    test::LogCapture log;
+    auto root = Instance("core/scenes/DuplicateUnique");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(log.Lines(), 1u);
+    EXPECT_TRUE(log.Has("'X'"));
+    EXPECT_EQ(root->GetNodeOrNull("%X"), root->GetNodeOrNull("B/X"));
+}

@@ -290,3 +290,14 @@ TEST_F(NodeTest, ADetachedQueuedNodeBelongsToItsHolderAndCanBeQueuedAgainLater) 
     tree.Step(0.016);
     EXPECT_FALSE(weak);
 }
+
+TEST_F(NodeTest, AUniqueNameRenamedByASiblingClashIsStillFound) {
+    auto scene = std::make_unique<Node>("Screen");
+    scene->Make<Node>("Slot");
+    auto second = std::make_unique<Node>("Slot");
+    second->SetOwner(scene.get());
+    second->SetUniqueName(true);
+    Node* added = scene->AddChild(std::move(second));
+    EXPECT_EQ(added->GetName(), "Slot2");
+    EXPECT_EQ(scene->GetNodeOrNull("%Slot2"), added);
+}
