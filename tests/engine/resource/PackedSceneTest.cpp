@@ -40,8 +40,13 @@ TEST_F(PackedSceneTest, BuildsTheTreeWithPropsGroupsUniqueNamesAndReferences) {
     EXPECT_EQ(button->GetNodeOrNull("%Tick"), tick);  // from inside the scene too
     EXPECT_EQ(button->GetOwner(), screen);
 
-    // The record field is the cached record itself.
+    // The record field is the cached record itself; a scene field holds the scene, ready to instance.
     EXPECT_EQ(screen->data.get(), ResourceLoader::Load<TestRecord>("core/records/Basic").get());
+    ASSERT_NE(screen->prefab, nullptr);
+    EXPECT_EQ(screen->prefab.get(), ResourceLoader::LoadScene("core/scenes/Sub").get());
+    auto made = screen->prefab->InstantiateAs<TestButton>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made->GetNodeOrNull("%Inner"), nullptr);
 }
 
 TEST_F(PackedSceneTest, ConnectionsByMethodNameCallTheTarget) {

@@ -29,5 +29,6 @@ ENG_REGISTER(TestButton, "TestButton") {
 ENG_REGISTER(TestScreen, "TestScreen") {
     c.Prop("tick", &TestScreen::tick);
     c.Prop("data", &TestScreen::data);
+    c.Prop("prefab", &TestScreen::prefab);
     c.Method("OnPressed", &TestScreen::OnPressed);
 }

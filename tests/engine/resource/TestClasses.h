@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resource/PackedScene.h"
 #include "engine/resource/Paths.h"
 #include "engine/resource/Resource.h"
 #include "engine/resource/ResourceLoader.h"
@@ -50,6 +51,7 @@ class TestScreen : public Node2D {
 public:
     Weak<Timer> tick;
     std::shared_ptr<TestRecord> data;
+    std::shared_ptr<PackedScene> prefab;
     std::vector<int> presses;
     void OnPressed(int v) { presses.push_back(v); }
 };
