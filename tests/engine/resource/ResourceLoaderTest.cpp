@@ -141,6 +141,14 @@ TEST(Json, RoundTripKeepsOrderTypesAndNesting) {
     EXPECT_EQ(ValueToJson(v).dump(), j->dump());
 }
 
+TEST(Json, NumbersBeyondTheIntegerRangeDoNotWrap) {
+    auto j = ParseJson("[18446744073709551615]");
+    ASSERT_TRUE(j.has_value());
+    Value v = JsonToValue(*j).At(0);
+    EXPECT_TRUE(v.IsReal());
+    EXPECT_GT(v.AsReal(), 1e19);
+}
+
 TEST(Json, VectorsAndColoursAreWrittenReadably) {
     Value d = Value::NewDict();
     d.AsDict()->Set("p", Vec2(1.5, -2));
