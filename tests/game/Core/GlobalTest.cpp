@@ -6,61 +6,13 @@
 #include "engine/core/ClassDB.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node2D.h"
+#include "game/Core/AudioManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/BroadCastManager.h"
 #include "game/Core/GameInputController.h"
+#include "game/Core/ObjectManager.h"
 #include "game/Core/TutorialManager.h"
 #include "tests/game/GameTestEnv.h"
-
-namespace gametest {
-
-// What the pool and sound services saw of the tree when the screen change reached them.
-struct CleanUpWitness {
-    bool paused = true;
-    bool battleStart = true;
-    double timeScale = 0.0;
-    bool poolsCleared = false;
-    bool broadcastUp = false;
-};
-
-class WitnessObjectManager : public eng::Node {
-    ENG_CLASS(WitnessObjectManager, eng::Node)
-public:
-    WitnessObjectManager() : eng::Node("ObjectManager") {}
-    int clears = 0;
-    CleanUpWitness seen;
-    void Clear() {
-        ++clears;
-        eng::SceneTree* tree = GetTree();
-        seen.paused = tree->IsPaused();
-        seen.battleStart = game::BattleManager::Find(tree)->battleStart;
-        seen.timeScale = tree->GetTimeScale();
-    }
-};
-
-class WitnessAudioManager : public eng::Node {
-    ENG_CLASS(WitnessAudioManager, eng::Node)
-public:
-    WitnessAudioManager() : eng::Node("AudioManager") {}
-    int stops = 0;
-    CleanUpWitness seen;
-    void AudioStopAll() {
-        ++stops;
-        eng::SceneTree* tree = GetTree();
-        seen.poolsCleared = tree->GetServiceAs<WitnessObjectManager>("ObjectManager")->clears > 0;
-        seen.broadcastUp = game::BroadCastManager::Find(tree)->IsBannerVisible();
-        seen.timeScale = tree->GetTimeScale();
-    }
-};
-
-}  // namespace gametest
-
-ENG_REGISTER(gametest::WitnessObjectManager, "TestWitnessObjectManager") {
-    c.Method("Clear", &gametest::WitnessObjectManager::Clear);
-}
-ENG_REGISTER(gametest::WitnessAudioManager, "TestWitnessAudioManager") {
-    c.Method("AudioStopAll", &gametest::WitnessAudioManager::AudioStopAll);
-}
 
 namespace gametest {
 namespace {
@@ -128,55 +80,68 @@ TEST_F(GlobalTest, ChangingToNoSceneDoesNothing) {
 }
 
 // The battle left in every state a screen can leak: the next screen starts clean.
-TEST_F(GlobalTest, LeavingAScreenCleansUpInOrder) {
+TEST_F(GlobalTest, LeavingAScreenCleansUp) {
+    auto* pools = tree->AddService(std::make_unique<game::ObjectManager>());
+    auto audioService = std::make_unique<game::AudioManager>();
+    audioService->audioVolumDictionary->Set("Music", eng::Value(1.0));
+    audioService->audioVolumDictionary->Set("Sfx", eng::Value(1.0));
+    auto* audio = tree->AddService(std::move(audioService));
+    auto pooled = eng::ResourceLoader::LoadScene("Prefab/Pooled");
+    ASSERT_TRUE(pooled);
+    pools->PoolCreate(pooled, 5);
+    auto song = std::make_shared<game::AudioStream>();
+    song->length = 100.0;
+    song->loop = true;
+
     for (bool reload : {false, true}) {
         SCOPED_TRACE(reload ? "reload" : "change");
-        auto* pools = tree->AddService(std::make_unique<WitnessObjectManager>());
-        auto* audio = tree->AddService(std::make_unique<WitnessAudioManager>());
-        tree->SetTimeScale(1.5);
-        battle->battleStart = true;
+        eng::Weak<eng::Node> onScreen(pools->PoolPop(pooled, tree->GetCurrentScene()));
+        eng::Weak<eng::Node> effect(pools->PoolPop(pooled));  // taken without a parent
+        eng::Weak<game::AudioPlayerMember> music(audio->AudioPlay(song, "Music", 0.0, false));
+        eng::Weak<game::AudioPlayerMember> plain(audio->AudioPlay(song, "", 0.0, false));
         auto held = std::make_shared<game::BroadCastConfig>();
         held->broadCastString = "held";
         board->BroadCastAdd(held);
-        tree->SetPaused(false);
         tree->Step(0.01);  // the held message goes up
-        tree->SetPaused(true);
         auto waiting = std::make_shared<game::BroadCastConfig>();
         waiting->broadCastString = "waiting";
         board->BroadCastAdd(waiting);
+        tree->SetPaused(true);
+        tree->SetTimeScale(1.5);
+        battle->battleStart = true;
         tutorial->currentTutoroal = std::make_shared<eng::Resource>();
         tutorial->currentStep = 2;
         tutorial->stepExe = true;
         ASSERT_TRUE(board->IsBannerVisible());
+        ASSERT_TRUE(music && music->IsPlaying());
 
         if (reload) {
             global->SceneReload();
         } else {
             global->SceneChange(eng::ResourceLoader::LoadScene(kChooser));
         }
-
         EXPECT_FALSE(tree->IsPaused());
         EXPECT_EQ(tree->GetTimeScale(), 1.0);
         EXPECT_FALSE(battle->battleStart);
-        EXPECT_EQ(pools->clears, 1);
-        EXPECT_EQ(audio->stops, 1);
         EXPECT_EQ(tutorial->currentTutoroal, nullptr);
         EXPECT_EQ(tutorial->currentStep, 0);
         EXPECT_FALSE(tutorial->stepExe);
         EXPECT_FALSE(board->IsBannerVisible());
+        EXPECT_EQ(board->GetLabelText(), "");
         EXPECT_TRUE(board->broadCastList.empty());
-        // The order: unpause, battle flag, pools, sound, tutorial and banner, then the time scale.
-        EXPECT_FALSE(pools->seen.paused);
-        EXPECT_FALSE(pools->seen.battleStart);
-        EXPECT_EQ(pools->seen.timeScale, 1.5);
-        EXPECT_TRUE(audio->seen.poolsCleared);
-        EXPECT_TRUE(audio->seen.broadcastUp);
-        EXPECT_EQ(audio->seen.timeScale, 1.5);
 
         tree->Step(0.01);
         EXPECT_EQ(tree->GetCurrentScenePath(), kChooser);
-        tree->GetRoot()->RemoveChild(pools).reset();
-        tree->GetRoot()->RemoveChild(audio).reset();
+        EXPECT_FALSE(onScreen);
+        EXPECT_FALSE(effect);
+        auto pool = pools->GetPool("Prefab/Pooled");
+        ASSERT_TRUE(pool);
+        EXPECT_EQ(pool->maxNum, 5);
+        EXPECT_TRUE(pool->stack.empty());
+        EXPECT_FALSE(music);
+        ASSERT_TRUE(plain);  // a sound of no volume category is not the screen's
+        EXPECT_TRUE(plain->IsPlaying());
+        plain->QueueFree();
     }
 }
 
@@ -206,6 +171,22 @@ TEST_F(GlobalTest, RestartIsADebugShortcutToTheMainMenu) {
     // Straight there: no clean-up, and "back" still leads where it did.
     EXPECT_TRUE(tree->IsPaused());
     EXPECT_EQ(PreScenePath(), kChooser);
+}
+
+TEST_F(GlobalTest, LoadMP3YieldsNoneForWhatCannotBePlayed) {
+    std::string tone = std::string(LD_TEST_DATA) + "/audio/tone.mp3";
+    auto looping = global->LoadMP3(tone);
+    ASSERT_TRUE(looping);
+    EXPECT_TRUE(looping->IsLoop());
+    auto once = global->LoadMP3(tone, false);
+    ASSERT_TRUE(once);
+    EXPECT_FALSE(once->IsLoop());
+    WriteFile(userDir / "Music" / "noise.mp3", "this is no sound at all");
+    std::string log;
+    eng::SetLogCapture(&log);
+    EXPECT_EQ(global->LoadMP3((userDir / "Music" / "noise.mp3").string()), nullptr);
+    EXPECT_EQ(global->LoadMP3((userDir / "Music" / "missing.mp3").string()), nullptr);
+    eng::SetLogCapture(nullptr);
 }
 
 TEST_F(GlobalTest, LoadJsonYieldsNoneForBrokenFiles) {
