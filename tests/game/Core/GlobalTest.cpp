@@ -9,6 +9,7 @@
 #include "game/Core/AudioManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/BroadCastManager.h"
+#include "game/Core/DefaultInputMap.h"
 #include "game/Core/GameInputController.h"
 #include "game/Core/ObjectManager.h"
 #include "game/Core/TutorialManager.h"
@@ -146,6 +147,7 @@ TEST_F(GlobalTest, LeavingAScreenCleansUp) {
 }
 
 TEST_F(GlobalTest, RestartIsADebugShortcutToTheMainMenu) {
+    eng::Input::Get().SetMap(game::DefaultInputMap());
     eng::Input::Get().Attach(*tree);
     ChangeTo(kChooser);
     ChangeTo(kBattle);
