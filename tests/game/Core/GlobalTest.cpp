@@ -3,6 +3,8 @@
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include "tests/game/support/TestSound.h"
+
 #include "engine/core/ClassDB.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node2D.h"
@@ -90,9 +92,7 @@ TEST_F(GlobalTest, LeavingAScreenCleansUp) {
     auto pooled = eng::ResourceLoader::LoadScene("Prefab/Pooled");
     ASSERT_TRUE(pooled);
     pools->PoolCreate(pooled, 5);
-    auto song = std::make_shared<game::AudioStream>();
-    song->length = 100.0;
-    song->loop = true;
+    auto song = gametest::ToneStream(100.0, true);
 
     for (bool reload : {false, true}) {
         SCOPED_TRACE(reload ? "reload" : "change");
