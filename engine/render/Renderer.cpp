@@ -198,7 +198,9 @@ void Renderer::FillRoundedRect(const Rect2& r, double radius, Color c) {
 
 void Renderer::StrokeRoundedRect(const Rect2& r, double radius, Color c, double width) {
     if (radius <= 0) return StrokeRect(r, c, width);
-    RoundedRectPoints(r, radius, points_);
+    // Stroke inside the box, as StrokeRect does.
+    double h = width / 2;
+    RoundedRectPoints(Rect2(r.position + Vec2{h, h}, r.size - Vec2{width, width}), radius - h, points_);
     StrokePolyline(points_, c, width, true);
 }
 
