@@ -68,6 +68,8 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, To8(clear.r), To8(clear.g), To8(clear.b), To8(clear.a));
     SDL_RenderClear(r_);
+    // Untextured triangles blend by the renderer's draw mode.
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     if (frame_ % 120 == 0) {
         for (auto it = textures_.begin(); it != textures_.end();) {
             if (frame_ - it->second.lastFrame > kEvictFrames) {
@@ -140,6 +142,7 @@ void SdlRenderer::PushLayer() {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
     SDL_RenderClear(r_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::PopLayer(const Material::Effects& e, const Rect2& bounds) {
@@ -182,6 +185,7 @@ void SdlRenderer::PopLayer(const Material::Effects& e, const Rect2& bounds) {
             SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(r_, 255, 255, 255, 0);
             SDL_RenderFillRect(r_, &rect);
+            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
             SDL_SetTextureBlendMode(layer, static_cast<SDL_BlendMode>(keepAlphaBlend_));
             SDL_SetTextureColorMod(layer, 255, 255, 255);
             SDL_SetTextureAlphaMod(layer, 255);
