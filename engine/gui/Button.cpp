@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/ClassDB.h"
-#include "engine/gui/Label.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite2D.h"
@@ -42,7 +41,8 @@ ENG_REGISTER(CheckBox, "CheckBox") {
 }
 
 Vec2 Button::GetMinimumSize() const {
-    return {Fonts::LineWidth(text, fontSize) + 16, Fonts::LineHeight(fontSize) + 8};
+    caption_.Set(text, fontSize);
+    return {caption_.Size().x + 16, Fonts::LineHeight(fontSize) + 8};
 }
 
 void Button::Draw(Renderer& r) {
@@ -55,7 +55,8 @@ void Button::Draw(Renderer& r) {
     if (borderWidth > 0) r.StrokeRoundedRect(box, cornerRadius, borderColor, borderWidth);
     if (!text.empty()) {
         Color fc = disabled ? Color(fontColor.r, fontColor.g, fontColor.b, fontColor.a * 0.5) : fontColor;
-        DrawTextBlock(r, {text}, box, fontSize, fc, HAlign::Center, VAlign::Center);
+        caption_.Set(text, fontSize);
+        caption_.Draw(r, box, fc, HAlign::Center, VAlign::Center);
     }
 }
 
@@ -84,7 +85,8 @@ void TextureButton::Draw(Renderer& r) {
 
 Vec2 CheckBox::GetMinimumSize() const {
     double box = Fonts::LineHeight(fontSize);
-    return {box + (text.empty() ? 0 : 6 + Fonts::LineWidth(text, fontSize)), box};
+    caption_.Set(text, fontSize);
+    return {box + (text.empty() ? 0 : 6 + caption_.Size().x), box};
 }
 
 void CheckBox::Draw(Renderer& r) {
@@ -95,9 +97,11 @@ void CheckBox::Draw(Renderer& r) {
     r.FillRect(box, Color(0.1, 0.1, 0.1, 0.8));
     r.StrokeRect(box, frame, 2);
     if (IsPressed()) r.FillRect(Rect2(box.position + Vec2{4, 4}, box.size - Vec2{8, 8}), checkColor);
-    if (!text.empty())
-        DrawTextBlock(r, {text}, Rect2(h + 4, 0, std::max(0.0, size.x - h - 4), size.y), fontSize, fontColor,
-                      HAlign::Left, VAlign::Center);
+    if (!text.empty()) {
+        caption_.Set(text, fontSize);
+        caption_.Draw(r, Rect2(h + 4, 0, std::max(0.0, size.x - h - 4), size.y), fontColor, HAlign::Left,
+                      VAlign::Center);
+    }
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/gui/BaseButton.h"
+#include "engine/render/TextDraw.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -27,6 +28,9 @@ public:
     void SetText(const std::string& t) { text = t; }
     Vec2 GetMinimumSize() const override;
     void Draw(Renderer& r) override;
+
+private:
+    mutable CachedText caption_;
 };
 
 /// A button drawn with pictures: normal, held (or toggled on), hovered and disabled; missing ones
@@ -74,6 +78,9 @@ public:
 
     Vec2 GetMinimumSize() const override;
     void Draw(Renderer& r) override;
+
+private:
+    mutable CachedText caption_;
 };
 
 }  // namespace eng

@@ -3,11 +3,9 @@
 #include <vector>
 
 #include "engine/gui/Control.h"
+#include "engine/render/TextDraw.h"
 
 namespace eng {
-
-enum class HAlign { Left = 0, Center = 1, Right = 2 };
-enum class VAlign { Top = 0, Center = 1, Bottom = 2 };
 
 /// Text in a rectangle: font size, colour, alignment, wrapping at the rectangle's width, outline.
 /// Lines are wrapped again only when the text, size or width change; their pictures are cached.
@@ -34,16 +32,9 @@ public:
     void Draw(Renderer& r) override;
 
 private:
+    const CachedText& Layout() const;
     std::string text_;
-    mutable std::vector<std::string> lines_;
-    mutable std::string linesText_;
-    mutable int linesSize_ = -1;
-    mutable double linesWidth_ = -1;
-    mutable bool linesWrap_ = false;
+    mutable CachedText cache_;
 };
-
-/// Draws lines of text aligned in box (local units).
-void DrawTextBlock(Renderer& r, const std::vector<std::string>& lines, const Rect2& box, int size,
-                   Color color, HAlign h, VAlign v, int outline = 0, Color outlineColor = Color(0, 0, 0, 1));
 
 }  // namespace eng

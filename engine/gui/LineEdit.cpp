@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/core/ClassDB.h"
-#include "engine/gui/Label.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 
@@ -119,12 +118,14 @@ void LineEdit::Draw(Renderer& r) {
     r.FillRect(box, backgroundColor);
     r.StrokeRect(box, HasFocus() ? Color(1, 1, 1, 1) : borderColor, 1);
     Rect2 inner(6, 0, std::max(0.0, size.x - 12), size.y);
-    if (text_.empty() && !placeholderText.empty())
-        DrawTextBlock(r, {placeholderText}, inner, fontSize, placeholderColor, HAlign::Left, VAlign::Center);
-    else if (!text_.empty())
-        DrawTextBlock(r, {text_}, inner, fontSize, fontColor, HAlign::Left, VAlign::Center);
+    bool placeholder = text_.empty() && !placeholderText.empty();
+    shown_.Set(placeholder ? placeholderText : text_, fontSize);
+    shown_.Draw(r, inner, placeholder ? placeholderColor : fontColor, HAlign::Left, VAlign::Center);
     if (HasFocus()) {
-        double x = 6 + Fonts::LineWidth(EncodeUtf8(std::u32string_view(chars_).substr(0, caret_)), fontSize);
+        // Measured through a cached layout of the text before the caret: no work while nothing changes.
+        beforeCaret_.Set(
+            caret_ == Length() ? text_ : EncodeUtf8(std::u32string_view(chars_).substr(0, caret_)), fontSize);
+        double x = 6 + beforeCaret_.Size().x;
         double h = Fonts::LineHeight(fontSize);
         r.FillRect(Rect2(x, (size.y - h) / 2, 2, h), fontColor);
     }

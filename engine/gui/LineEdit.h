@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/gui/Control.h"
+#include "engine/render/TextDraw.h"
 
 namespace eng {
 
@@ -46,6 +47,8 @@ private:
     std::string text_;
     int caret_ = 0;
     void Changed();
+    CachedText shown_;
+    CachedText beforeCaret_;
 };
 
 }  // namespace eng

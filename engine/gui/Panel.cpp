@@ -32,6 +32,7 @@ void Panel::Draw(Renderer& r) {
 void TextureRect::SetTexturePath(const std::string& p) {
     path_ = p;
     texture_ = TextureCache::Load(p);
+    name_.Set(p.substr(p.find_last_of('/') + 1), 12);
 }
 
 void TextureRect::SetTexture(TexturePtr t) {
@@ -51,8 +52,7 @@ void TextureRect::Draw(Renderer& r) {
         if (path_.empty()) return;
         r.FillRect(box, Sprite2D::kPlaceholderColor);
         r.StrokeRect(box, Color(1, 1, 1, 1), 2);
-        std::string name = path_.substr(path_.find_last_of('/') + 1);
-        DrawTextLine(r, name, {4, 4}, 12, Color(1, 1, 1, 1));
+        name_.Draw(r, Rect2(Vec2{4, 4}, size), Color(1, 1, 1, 1), HAlign::Left, VAlign::Top);
         return;
     }
     Vec2 ts{static_cast<double>(texture_->Width()), static_cast<double>(texture_->Height())};

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/gui/Control.h"
+#include "engine/render/TextDraw.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -43,6 +44,7 @@ public:
 private:
     std::string path_;
     TexturePtr texture_;
+    CachedText name_;
 };
 
 }  // namespace eng

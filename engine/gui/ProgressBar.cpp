@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/ClassDB.h"
-#include "engine/gui/Label.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -42,8 +41,8 @@ void ProgressBar::Draw(Renderer& r) {
     r.FillRect(Rect2(0, 0, size.x * GetRatio(), size.y), fillColor);
     if (showPercentage) {
         std::string t = std::to_string(static_cast<int>(std::floor(GetRatio() * 100))) + "%";
-        DrawTextBlock(r, {t}, Rect2(Vec2{}, size), fontSize, Color(1, 1, 1, 1), HAlign::Center,
-                      VAlign::Center);
+        percent_.Set(t, fontSize);
+        percent_.Draw(r, Rect2(Vec2{}, size), Color(1, 1, 1, 1), HAlign::Center, VAlign::Center);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/gui/Control.h"
+#include "engine/render/TextDraw.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -35,6 +36,9 @@ public:
     bool showPercentage = false;
     int fontSize = 14;
     void Draw(Renderer& r) override;
+
+private:
+    CachedText percent_;
 };
 
 enum class FillMode { LeftToRight = 0, RightToLeft = 1, TopToBottom = 2, BottomToTop = 3 };
