@@ -30,6 +30,8 @@ struct MethodInfo {
     size_t minArgs = 0;
     size_t maxArgs = 0;
     std::function<Value(Object&, std::span<const Value>)> call;
+    /// Index of the first given argument its parameter cannot take, or -1.
+    std::function<int(std::span<const Value>)> badArg;
 };
 
 struct SignalInfo {
@@ -99,9 +101,7 @@ template <typename T, typename Fn, size_t... I>
 Value Invoke(T& self, Fn fn, std::span<const Value> args, const std::vector<Value>& defaults, size_t required,
              std::index_sequence<I...>) {
     using Tr = MemberFnTraits<Fn>;
-    auto arg = [&](size_t i) -> const Value& {
-        return i < args.size() ? args[i] : defaults[i - required];
-    };
+    auto arg = [&](size_t i) -> const Value& { return i < args.size() ? args[i] : defaults[i - required]; };
     if constexpr (std::is_void_v<typename Tr::Ret>) {
         (self.*fn)(ValueConv<Bare<std::tuple_element_t<I, typename Tr::Args>>>::From(arg(I))...);
         return Value();
@@ -109,6 +109,18 @@ Value Invoke(T& self, Fn fn, std::span<const Value> args, const std::vector<Valu
         return ValueConv<Bare<typename Tr::Ret>>::To(
             (self.*fn)(ValueConv<Bare<std::tuple_element_t<I, typename Tr::Args>>>::From(arg(I))...));
     }
+}
+
+template <typename Fn, size_t... I>
+int FirstBadArg(std::span<const Value> args, std::index_sequence<I...>) {
+    using Tr = MemberFnTraits<Fn>;
+    int bad = -1;
+    ((bad < 0 && I < args.size() &&
+              !ValueConv<Bare<std::tuple_element_t<I, typename Tr::Args>>>::Accepts(args[I])
+          ? (void)(bad = static_cast<int>(I))
+          : (void)0),
+     ...);
+    return bad;
 }
 
 }  // namespace detail
@@ -152,9 +164,14 @@ public:
         using Tr = detail::MemberFnTraits<Fn>;
         MethodInfo m;
         m.name = std::move(name);
+        // Defaults fill the last parameters; extra ones would have nothing to fill.
+        if (defaults.size() > Tr::arity) defaults.resize(Tr::arity);
         m.maxArgs = Tr::arity;
-        m.minArgs = Tr::arity >= defaults.size() ? Tr::arity - defaults.size() : 0;
+        m.minArgs = Tr::arity - defaults.size();
         size_t required = m.minArgs;
+        m.badArg = [](std::span<const Value> args) {
+            return detail::FirstBadArg<Fn>(args, std::make_index_sequence<Tr::arity>{});
+        };
         m.call = [fn, defaults = std::move(defaults), required](Object& o, std::span<const Value> args) {
             return detail::Invoke(static_cast<T&>(o), fn, args, defaults, required,
                                   std::make_index_sequence<Tr::arity>{});
@@ -165,8 +182,8 @@ public:
 
     template <typename... A>
     ClassBuilder& Sig(std::string name, Signal<A...> T::*member) {
-        info_.AddSignal(SignalInfo{std::move(name),
-                                   [member](Object& o) -> SignalBase& { return static_cast<T&>(o).*member; }});
+        info_.AddSignal(SignalInfo{
+            std::move(name), [member](Object& o) -> SignalBase& { return static_cast<T&>(o).*member; }});
         return *this;
     }
 
@@ -194,16 +211,16 @@ void SetFactoryIfPossible(ClassInfo& info) {
 
 /// Defines Type::StaticClass and registers the class's members. Follow with a body that uses `c`,
 /// a ClassBuilder<Type>. Use the fully qualified type and a plain name.
-#define ENG_REGISTER(Type, Name)                                                                 \
-    ::eng::ClassInfo& Type::StaticClass() {                                                      \
-        static ::eng::ClassInfo& info = ::eng::ClassDB::Declare(Name, &Super::StaticClass());    \
-        return info;                                                                             \
-    }                                                                                            \
-    static void ENG_CONCAT(EngBind_, __LINE__)(::eng::ClassBuilder<Type> & c);                   \
-    static ::eng::ClassRegistrar ENG_CONCAT(engRegistrar_, __LINE__)([] {                         \
-        ::eng::ClassInfo& info = Type::StaticClass();                                            \
-        ::eng::SetFactoryIfPossible<Type>(info);                                                 \
-        ::eng::ClassBuilder<Type> builder(info);                                                 \
-        ENG_CONCAT(EngBind_, __LINE__)(builder);                                                 \
-    });                                                                                          \
+#define ENG_REGISTER(Type, Name)                                                              \
+    ::eng::ClassInfo& Type::StaticClass() {                                                   \
+        static ::eng::ClassInfo& info = ::eng::ClassDB::Declare(Name, &Super::StaticClass()); \
+        return info;                                                                          \
+    }                                                                                         \
+    static void ENG_CONCAT(EngBind_, __LINE__)(::eng::ClassBuilder<Type> & c);                \
+    static ::eng::ClassRegistrar ENG_CONCAT(engRegistrar_, __LINE__)([] {                     \
+        ::eng::ClassInfo& info = Type::StaticClass();                                         \
+        ::eng::SetFactoryIfPossible<Type>(info);                                              \
+        ::eng::ClassBuilder<Type> builder(info);                                              \
+        ENG_CONCAT(EngBind_, __LINE__)(builder);                                              \
+    });                                                                                       \
     static void ENG_CONCAT(EngBind_, __LINE__)([[maybe_unused]] ::eng::ClassBuilder<Type> & c)

@@ -56,12 +56,17 @@ Value Object::Call(std::string_view name, std::span<const Value> args) {
                 std::to_string(m->maxArgs) + " arguments, not " + std::to_string(args.size()));
         return Value();
     }
+    if (int bad = m->badArg(args); bad >= 0) {
+        LogLine(GetClassName() + "." + std::string(name) + " cannot take a " +
+                ValueTypeName(args[static_cast<size_t>(bad)].Type()) + " as argument " + std::to_string(bad + 1));
+        return Value();
+    }
     return m->call(*this, args);
 }
 
 Value Object::CallIfPresent(std::string_view name, std::span<const Value> args) {
     const MethodInfo* m = GetClassInfo().FindMethod(name);
-    if (!m || args.size() < m->minArgs || args.size() > m->maxArgs) return Value();
+    if (!m || args.size() < m->minArgs || args.size() > m->maxArgs || m->badArg(args) >= 0) return Value();
     return m->call(*this, args);
 }
 

@@ -43,7 +43,8 @@ public:
     /// Writes a property by name; prints one diagnostic line and returns false when it is missing
     /// or the value cannot be converted.
     bool Set(std::string_view name, const Value& value);
-    /// Calls an operation by name with dynamic arguments; one diagnostic line when it is missing.
+    /// Calls an operation by name with dynamic arguments; one diagnostic line and no call when it is
+    /// missing or the arguments do not fit (count or type).
     Value Call(std::string_view name, std::span<const Value> args = {});
     /// Calls an operation when the class has it, silently doing nothing otherwise.
     Value CallIfPresent(std::string_view name, std::span<const Value> args = {});

@@ -3,13 +3,14 @@
 namespace eng {
 
 std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
-    static std::vector<Slot> slots(1);  // slot 0 is never used
-    return slots;
+    // Never destroyed: objects held in other statics (record caches) unregister during exit.
+    static auto* slots = new std::vector<Slot>(1);  // slot 0 is never used
+    return *slots;
 }
 
 std::vector<uint32_t>& ObjectRegistry::FreeList() {
-    static std::vector<uint32_t> list;
-    return list;
+    static auto* list = new std::vector<uint32_t>();
+    return *list;
 }
 
 ObjectId ObjectRegistry::Register(Object* object) {

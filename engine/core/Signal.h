@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,8 +46,15 @@ public:
     Signal& operator=(const Signal&) = delete;
 
     Connection Connect(Slot slot, ObjectId owner = {}, bool oneShot = false) {
+        // Connections of freed owners are dropped lazily; sweep them when the list has doubled, so a
+        // signal that many short-lived objects connect to but rarely fires does not grow without end.
+        if (slots_.size() >= sweepAt_) {
+            Compact();
+            sweepAt_ = std::max<size_t>(16, slots_.size() * 2);
+        }
         uint64_t id = NextConnectionId();
-        slots_.push_back(Entry{id, std::move(slot), owner, !owner.IsNull(), oneShot, true});
+        slots_.push_back(
+            Entry{id, std::make_shared<Slot>(std::move(slot)), owner, !owner.IsNull(), oneShot, true});
         return Connection{id};
     }
     /// Connects on behalf of owner: the slot never runs after owner is gone.
@@ -90,8 +98,9 @@ public:
                 continue;
             }
             if (slots_[i].oneShot) slots_[i].alive = false;
-            Slot fn = slots_[i].oneShot ? std::move(slots_[i].fn) : slots_[i].fn;
-            fn(args...);
+            // Hold the callable itself: the slot may disconnect it, or free this signal, while it runs.
+            std::shared_ptr<Slot> fn = slots_[i].fn;
+            (*fn)(args...);
             if (!*guard) return;
         }
         --emitting_;
@@ -118,13 +127,15 @@ public:
 private:
     struct Entry {
         uint64_t id;
-        Slot fn;
+        std::shared_ptr<Slot> fn;
         ObjectId owner;
         bool hasOwner;
         bool oneShot;
         bool alive;
     };
-    static bool OwnerAlive(const Entry& e) { return !e.hasOwner || ObjectRegistry::Resolve(e.owner) != nullptr; }
+    static bool OwnerAlive(const Entry& e) {
+        return !e.hasOwner || ObjectRegistry::Resolve(e.owner) != nullptr;
+    }
     void Compact() {
         if (emitting_ > 0) return;
         std::erase_if(slots_, [](const Entry& e) { return !e.alive || !OwnerAlive(e); });
@@ -136,6 +147,7 @@ private:
 
     std::vector<Entry> slots_;
     int emitting_ = 0;
+    size_t sweepAt_ = 16;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

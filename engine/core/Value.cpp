@@ -1,6 +1,7 @@
 #include "engine/core/Value.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/core/Object.h"
@@ -90,6 +91,9 @@ int64_t Value::AsInt(int64_t def) const {
         case ValueType::Real: {
             double d = std::get<double>(v_);
             if (!std::isfinite(d)) return def;
+            // Out-of-range reals saturate instead of overflowing the conversion.
+            if (d >= 9223372036854775807.0) return INT64_MAX;
+            if (d <= -9223372036854775808.0) return INT64_MIN;
             return static_cast<int64_t>(d);
         }
         case ValueType::Bool: return std::get<bool>(v_) ? 1 : 0;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -17,9 +19,9 @@ class ClassInfo;
 struct TypeDesc {
     ValueType kind = ValueType::Null;  // Null here means "any Value"
     bool isEnum = false;
-    bool isResource = false;           // object held strongly (a data record or scene)
+    bool isResource = false;  // object held strongly (a data record or scene)
     const ClassInfo* (*objectClass)() = nullptr;
-    const TypeDesc* element = nullptr; // for arrays of a typed element
+    const TypeDesc* element = nullptr;  // for arrays of a typed element
 };
 
 template <typename T, typename Enable = void>
@@ -30,7 +32,10 @@ struct ValueConv<Value> {
     static Value To(const Value& v) { return v; }
     static Value From(const Value& v) { return v; }
     static bool Accepts(const Value&) { return true; }
-    static const TypeDesc* Desc() { static TypeDesc d{}; return &d; }
+    static const TypeDesc* Desc() {
+        static TypeDesc d{};
+        return &d;
+    }
 };
 
 template <>
@@ -38,15 +43,30 @@ struct ValueConv<bool> {
     static Value To(bool v) { return Value(v); }
     static bool From(const Value& v) { return v.AsBool(); }
     static bool Accepts(const Value& v) { return v.IsBool(); }
-    static const TypeDesc* Desc() { static TypeDesc d{ValueType::Bool}; return &d; }
+    static const TypeDesc* Desc() {
+        static TypeDesc d{ValueType::Bool};
+        return &d;
+    }
 };
 
 template <typename T>
 struct ValueConv<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static Value To(T v) { return Value(static_cast<int64_t>(v)); }
     static T From(const Value& v) { return static_cast<T>(v.AsInt()); }
-    static bool Accepts(const Value& v) { return v.IsInt() || (v.IsReal() && v.AsReal() == static_cast<double>(v.AsInt())); }
-    static const TypeDesc* Desc() { static TypeDesc d{ValueType::Int}; return &d; }
+    /// Whole numbers within T's range; a real is taken when it has no fraction.
+    static bool Accepts(const Value& v) {
+        if (!v.IsInt() && !(v.IsReal() && v.AsReal() == static_cast<double>(v.AsInt()))) return false;
+        int64_t i = v.AsInt();
+        if constexpr (std::is_unsigned_v<T>) {
+            return i >= 0 && static_cast<uint64_t>(i) <= std::numeric_limits<T>::max();
+        } else {
+            return i >= std::numeric_limits<T>::min() && i <= std::numeric_limits<T>::max();
+        }
+    }
+    static const TypeDesc* Desc() {
+        static TypeDesc d{ValueType::Int};
+        return &d;
+    }
 };
 
 template <typename T>
@@ -54,7 +74,10 @@ struct ValueConv<T, std::enable_if_t<std::is_enum_v<T>>> {
     static Value To(T v) { return Value(static_cast<int64_t>(v)); }
     static T From(const Value& v) { return static_cast<T>(v.AsInt()); }
     static bool Accepts(const Value& v) { return v.IsInt(); }
-    static const TypeDesc* Desc() { static TypeDesc d{ValueType::Int, true}; return &d; }
+    static const TypeDesc* Desc() {
+        static TypeDesc d{ValueType::Int, true};
+        return &d;
+    }
 };
 
 template <typename T>
@@ -62,7 +85,10 @@ struct ValueConv<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static Value To(T v) { return Value(static_cast<double>(v)); }
     static T From(const Value& v) { return static_cast<T>(v.AsReal()); }
     static bool Accepts(const Value& v) { return v.IsNumber(); }
-    static const TypeDesc* Desc() { static TypeDesc d{ValueType::Real}; return &d; }
+    static const TypeDesc* Desc() {
+        static TypeDesc d{ValueType::Real};
+        return &d;
+    }
 };
 
 template <>
@@ -70,7 +96,10 @@ struct ValueConv<std::string> {
     static Value To(const std::string& v) { return Value(v); }
     static std::string From(const Value& v) { return v.IsString() ? v.AsString() : v.ToString(); }
     static bool Accepts(const Value& v) { return v.IsString(); }
-    static const TypeDesc* Desc() { static TypeDesc d{ValueType::String}; return &d; }
+    static const TypeDesc* Desc() {
+        static TypeDesc d{ValueType::String};
+        return &d;
+    }
 };
 
 template <>
@@ -78,7 +107,10 @@ struct ValueConv<Vec2> {
     static Value To(Vec2 v) { return Value(v); }
     static Vec2 From(const Value& v) { return v.AsVec2(); }
     static bool Accepts(const Value& v) { return v.IsVec2(); }
-    static const TypeDesc* Desc() { static TypeDesc d{ValueType::Vec2}; return &d; }
+    static const TypeDesc* Desc() {
+        static TypeDesc d{ValueType::Vec2};
+        return &d;
+    }
 };
 
 template <>
@@ -86,7 +118,10 @@ struct ValueConv<Color> {
     static Value To(Color v) { return Value(v); }
     static Color From(const Value& v) { return v.AsColor(); }
     static bool Accepts(const Value& v) { return v.IsColor(); }
-    static const TypeDesc* Desc() { static TypeDesc d{ValueType::Color}; return &d; }
+    static const TypeDesc* Desc() {
+        static TypeDesc d{ValueType::Color};
+        return &d;
+    }
 };
 
 template <>
@@ -94,7 +129,10 @@ struct ValueConv<ArrayPtr> {
     static Value To(const ArrayPtr& v) { return v ? Value(v) : Value(); }
     static ArrayPtr From(const Value& v) { return v.AsArray(); }
     static bool Accepts(const Value& v) { return v.IsArray() || v.IsNull(); }
-    static const TypeDesc* Desc() { static TypeDesc d{ValueType::Array}; return &d; }
+    static const TypeDesc* Desc() {
+        static TypeDesc d{ValueType::Array};
+        return &d;
+    }
 };
 
 template <>
@@ -102,7 +140,10 @@ struct ValueConv<DictPtr> {
     static Value To(const DictPtr& v) { return v ? Value(v) : Value(); }
     static DictPtr From(const Value& v) { return v.AsDict(); }
     static bool Accepts(const Value& v) { return v.IsDict() || v.IsNull(); }
-    static const TypeDesc* Desc() { static TypeDesc d{ValueType::Dict}; return &d; }
+    static const TypeDesc* Desc() {
+        static TypeDesc d{ValueType::Dict};
+        return &d;
+    }
 };
 
 template <typename T>

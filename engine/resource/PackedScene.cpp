@@ -1,5 +1,6 @@
 #include "engine/resource/PackedScene.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/ClassDB.h"
@@ -111,7 +112,14 @@ struct Builder {
                 LogLine(file + ": field '" + r.property + "' of '" + n->GetName() + "' names missing node '" + r.path + "'");
                 continue;
             }
-            n->Set(r.property, Value(static_cast<Object*>(target)));
+            Value v(static_cast<Object*>(target));
+            const PropertyInfo* p = n->GetClassInfo().FindProperty(r.property);
+            if (!p || !p->accepts(v)) {
+                LogLine(file + ": field '" + r.property + "' of '" + n->GetName() + "' cannot refer to a " +
+                        target->GetClassName());
+                continue;
+            }
+            p->set(*n, v);
         }
         for (auto& c : connections) {
             Node* from = c.from.Get();
@@ -141,7 +149,26 @@ struct Builder {
 
 }  // namespace
 
+namespace {
+// Scenes being instanced right now, innermost last: a scene that instances or extends itself,
+// directly or through others, is an error instead of endless recursion.
+std::vector<const PackedScene*>& InstancingStack() {
+    static std::vector<const PackedScene*> stack;
+    return stack;
+}
+struct StackEntry {
+    explicit StackEntry(const PackedScene* s) { InstancingStack().push_back(s); }
+    ~StackEntry() { InstancingStack().pop_back(); }
+};
+}  // namespace
+
 std::unique_ptr<Node> PackedScene::Instantiate() const {
+    auto& stack = InstancingStack();
+    if (std::find(stack.begin(), stack.end(), this) != stack.end()) {
+        LogLine(GetPath() + ": the scene contains itself");
+        return nullptr;
+    }
+    StackEntry entry(this);
     Builder b;
     b.file = GetPath();
     try {

@@ -38,6 +38,15 @@ std::unordered_map<std::string, std::shared_ptr<Resource>>& ResourceLoader::Cach
 
 void ResourceLoader::ClearCache() { Cache().clear(); }
 
+std::unordered_map<std::string, ResourceLoader::FileLoader>& ResourceLoader::FileLoaders() {
+    static std::unordered_map<std::string, FileLoader> loaders;
+    return loaders;
+}
+
+void ResourceLoader::RegisterFileLoader(std::string extension, FileLoader loader) {
+    FileLoaders()[std::move(extension)] = std::move(loader);
+}
+
 bool ResourceLoader::Exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(Paths::Resolve(path), ec) || std::filesystem::exists(Paths::Resolve(path, ".scene"), ec);
@@ -57,11 +66,16 @@ Value ResourceLoader::ConvertField(const Json& j, const TypeDesc* type, const st
         case ValueType::Bool:
             if (!j.is_boolean()) Fail(where, Expect("bool", j));
             return Value(j.get<bool>());
-        case ValueType::Int:
-            if (j.is_number_integer()) return Value(j.get<int64_t>());
-            if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int64_t>(j.get<double>())))
-                return Value(static_cast<int64_t>(j.get<double>()));
-            Fail(where, Expect("int", j));
+        case ValueType::Int: {
+            if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+                Fail(where, "whole number out of range");
+            Value v = j.is_number_integer() ? Value(j.get<int64_t>())
+                      : j.is_number_float() ? Value(j.get<double>())
+                                            : Value();
+            if (v.IsReal() && v.AsReal() != static_cast<double>(v.AsInt())) Fail(where, Expect("int", j));
+            if (v.IsNull()) Fail(where, Expect("int", j));
+            return Value(v.AsInt());
+        }
         case ValueType::Real:
             if (!j.is_number()) Fail(where, Expect("real", j));
             return Value(j.get<double>());
@@ -106,13 +120,15 @@ Value ResourceLoader::ConvertField(const Json& j, const TypeDesc* type, const st
             if (!type->isResource) Fail(where, "a node reference cannot be set from data here");
             if (j.is_string()) {
                 std::string path = j.get<std::string>();
+                std::string err;
                 if (cls && cls->IsA(PackedScene::StaticClass())) {
-                    auto s = LoadScene(path);
-                    if (!s) Fail(where, "scene '" + path + "' could not be loaded");
+                    auto s = LoadSceneImpl(path, &err);
+                    if (!s) Fail(where, "scene '" + path + "': " + err);
                     return Value(ObjectRef{s, s->GetId()});
                 }
-                auto r = LoadRecord(path, cls);
-                if (!r) Fail(where, "record '" + path + "' could not be loaded");
+                // The nested file's own error goes into this one's line, so one mistake gives one line.
+                auto r = LoadRecordImpl(path, cls, &err);
+                if (!r) Fail(where, "record '" + path + "': " + err);
                 return Value(ObjectRef{r, r->GetId()});
             }
             if (j.is_object()) {
@@ -129,7 +145,8 @@ void ResourceLoader::ApplyFields(Object& obj, const Json& fields, const std::str
     if (!fields.is_object()) Fail(where.empty() ? "(root)" : where, Expect("object", fields));
     const ClassInfo& cls = obj.GetClassInfo();
     for (auto it = fields.begin(); it != fields.end(); ++it) {
-        if (skipType && it.key() == "type") continue;
+        // A text "type" picks the record's class; any other "type" is the record's own field.
+        if (skipType && it.key() == "type" && it.value().is_string()) continue;
         std::string field = where.empty() ? it.key() : where + "." + it.key();
         const PropertyInfo* p = cls.FindProperty(it.key());
         if (!p) Fail(field, "unknown field of " + cls.Name());
@@ -142,8 +159,7 @@ void ResourceLoader::ApplyFields(Object& obj, const Json& fields, const std::str
 std::shared_ptr<Resource> ResourceLoader::BuildRecord(const Json& j, const ClassInfo* expected, const std::string& where) {
     if (!j.is_object()) Fail(where.empty() ? "(root)" : where, Expect("object", j));
     const ClassInfo* cls = expected;
-    if (auto t = j.find("type"); t != j.end()) {
-        if (!t->is_string()) Fail(where.empty() ? "type" : where + ".type", Expect("text", *t));
+    if (auto t = j.find("type"); t != j.end() && t->is_string()) {
         cls = ClassDB::Find(t->get<std::string>());
         if (!cls) Fail(where.empty() ? "type" : where + ".type", "unknown type '" + t->get<std::string>() + "'");
         if (expected && !cls->IsA(*expected))
@@ -171,28 +187,47 @@ std::shared_ptr<Resource> ResourceLoader::RecordFromJson(const Json& j, const Cl
 }
 
 std::shared_ptr<Resource> ResourceLoader::LoadRecord(const std::string& path, const ClassInfo* expected) {
+    std::string err;
+    auto r = LoadRecordImpl(path, expected, &err);
+    if (!r) LogLine(err);
+    return r;
+}
+
+std::shared_ptr<Resource> ResourceLoader::LoadRecordImpl(const std::string& path, const ClassInfo* expected,
+                                                         std::string* error) {
+    // Files that are not JSON records (sounds, pictures) have loaders of their own by extension.
+    if (auto fl = FileLoaders().find(std::filesystem::path(path).extension().string()); fl != FileLoaders().end()) {
+        std::shared_ptr<Resource> r = fl->second(path);
+        if (!r) {
+            *error = path + ": could not be loaded";
+        } else if (expected && !r->GetClassInfo().IsA(*expected)) {
+            *error = path + ": is a " + r->GetClassName() + ", not a " + expected->Name();
+            r = nullptr;
+        }
+        return r;
+    }
     auto& cache = Cache();
+    auto file = Paths::Resolve(path);
     if (auto it = cache.find(path); it != cache.end()) {
         if (!it->second) {
-            LogLine(path + ": record refers to itself while loading");
+            *error = file.string() + ": the record refers to itself";
             return nullptr;
         }
         if (expected && !it->second->GetClassInfo().IsA(*expected)) {
-            LogLine(path + ": is a " + it->second->GetClassName() + ", not a " + expected->Name());
+            *error = file.string() + ": is a " + it->second->GetClassName() + ", not a " + expected->Name();
             return nullptr;
         }
         return it->second;
     }
-    auto file = Paths::Resolve(path);
     auto text = Paths::ReadText(file);
     if (!text) {
-        LogLine(file.string() + ": record file not found");
+        *error = file.string() + ": record file not found";
         return nullptr;
     }
     std::string err;
     auto j = ParseJson(*text, &err);
     if (!j) {
-        LogLine(file.string() + ": invalid JSON: " + err);
+        *error = file.string() + ": invalid JSON: " + err;
         return nullptr;
     }
     std::shared_ptr<Resource> r;
@@ -202,7 +237,7 @@ std::shared_ptr<Resource> ResourceLoader::LoadRecord(const std::string& path, co
         r = BuildRecord(*j, expected, "");
     } catch (const RecordError& e) {
         cache.erase(path);
-        LogLine(file.string() + ": " + e.message);
+        *error = file.string() + ": " + e.message;
         return nullptr;
     }
     r->SetPath(path);
@@ -211,18 +246,25 @@ std::shared_ptr<Resource> ResourceLoader::LoadRecord(const std::string& path, co
 }
 
 std::shared_ptr<PackedScene> ResourceLoader::LoadScene(const std::string& path) {
+    std::string err;
+    auto s = LoadSceneImpl(path, &err);
+    if (!s) LogLine(err);
+    return s;
+}
+
+std::shared_ptr<PackedScene> ResourceLoader::LoadSceneImpl(const std::string& path, std::string* error) {
     auto& cache = Cache();
     if (auto it = cache.find("scene:" + path); it != cache.end()) return std::dynamic_pointer_cast<PackedScene>(it->second);
     auto file = Paths::Resolve(path, ".scene");
     auto text = Paths::ReadText(file);
     if (!text) {
-        LogLine(file.string() + ": scene file not found");
+        *error = file.string() + ": scene file not found";
         return nullptr;
     }
     std::string err;
     auto j = ParseJson(*text, &err);
     if (!j || !j->is_object()) {
-        LogLine(file.string() + ": invalid scene JSON" + (err.empty() ? "" : ": " + err));
+        *error = file.string() + ": invalid scene JSON" + (err.empty() ? "" : ": " + err);
         return nullptr;
     }
     auto scene = std::make_shared<PackedScene>();

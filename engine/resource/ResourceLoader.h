@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -28,6 +29,10 @@ public:
         return std::dynamic_pointer_cast<T>(r);
     }
     static std::shared_ptr<PackedScene> LoadScene(const std::string& path);
+    /// Records kept in another file format (sounds) load through the loader registered for the path's
+    /// extension (".ogg"), which keeps its own cache and reports its own errors.
+    using FileLoader = std::function<std::shared_ptr<Resource>(const std::string& path)>;
+    static void RegisterFileLoader(std::string extension, FileLoader loader);
     /// The JSON value of the file, null when missing or invalid.
     static Value LoadJson(const std::string& path);
     static bool Exists(const std::string& path);
@@ -44,7 +49,12 @@ public:
     static std::shared_ptr<Resource> RecordFromJson(const Json& j, const ClassInfo* expected, const std::string& where);
 
 private:
+    /// Loaders that hand their error back instead of printing it, for nested loads.
+    static std::shared_ptr<Resource> LoadRecordImpl(const std::string& path, const ClassInfo* expected,
+                                                    std::string* error);
+    static std::shared_ptr<PackedScene> LoadSceneImpl(const std::string& path, std::string* error);
     static std::unordered_map<std::string, std::shared_ptr<Resource>>& Cache();
+    static std::unordered_map<std::string, FileLoader>& FileLoaders();
 };
 
 }  // namespace eng

@@ -22,7 +22,8 @@ Node::Node() : name_("Node") {}
 Node::Node(std::string name) : name_(std::move(name)) {}
 
 Node::~Node() {
-    // Tasks go first, while the node they reference is still whole.
+    // Whoever frees a node calls PrepareFree first, while the derived parts still exist; this is the
+    // fallback for a node deleted directly (a detached one, or by its owner's unique_ptr).
     if (tasks_) tasks_->KillAll();
     if (tree_ && parent_ == nullptr) PropagateExitTree();
     // Children are destroyed last-first, as they were added.
@@ -30,9 +31,20 @@ Node::~Node() {
         std::unique_ptr<Node> c = std::move(children_.back());
         children_.pop_back();
         if (c->tree_) c->PropagateExitTree();
+        c->KillTasksRecursive();
         c->parent_ = nullptr;
         c.reset();
     }
+}
+
+void Node::KillTasksRecursive() {
+    if (tasks_) tasks_->KillAll();
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->KillTasksRecursive();
+}
+
+void Node::PrepareFree() {
+    if (tree_) PropagateExitTree();
+    KillTasksRecursive();
 }
 
 void Node::SetName(std::string name) {
@@ -80,8 +92,10 @@ Node* Node::AddChildNode(std::unique_ptr<Node> child) {
 
 std::unique_ptr<Node> Node::RemoveChild(Node* child) {
     if (!child || child->parent_ != this) return nullptr;
-    size_t idx = child->indexInParent_;
     if (child->tree_) child->PropagateExitTree();
+    // Exit hooks may have moved or removed nodes; look the child up again.
+    if (child->parent_ != this) return nullptr;
+    size_t idx = child->indexInParent_;
     std::unique_ptr<Node> out = std::move(children_[idx]);
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(idx));
     ReindexFrom(idx);
@@ -267,6 +281,8 @@ void Node::StartTask(Task task) {
 size_t Node::RunningTaskCount() const { return tasks_ ? tasks_->Count() : 0; }
 
 void Node::PropagateEnterTree(SceneTree* tree) {
+    // A child added by an ancestor's enter hook has entered already.
+    if (tree_) return;
     tree_ = tree;
     for (auto& g : groups_) tree_->RegisterGroup(g, this);
     OnEnterTree();

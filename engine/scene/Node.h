@@ -134,6 +134,10 @@ private:
     void PropagateEnterTree(SceneTree* tree);
     void PropagateReady();
     void PropagateExitTree();
+    /// Before a node is deleted: exit notifications, then its subtree's tasks are destroyed, while
+    /// every node in it is still whole.
+    void PrepareFree();
+    void KillTasksRecursive();
     void SetTreeRecursive(SceneTree* tree);
     std::string UniqueChildName(const std::string& base) const;
     void ReindexFrom(size_t start);

@@ -1,5 +1,7 @@
 #include "engine/scene/Node2D.h"
 
+#include <cmath>
+
 #include "engine/core/ClassDB.h"
 
 namespace eng {
@@ -63,8 +65,15 @@ Transform2D CanvasItem::GetGlobalTransform() const {
 
 void Node2D::SetTransform(const Transform2D& t) {
     position = t.origin;
-    rotation = t.Rotation();
-    scale = t.Scale();
+    if (t.Determinant() < 0.0) {
+        // A mirrored transform is kept as a negative x scale (how facing is expressed), not as a
+        // half turn with a negative y scale, so moving a mirrored node leaves it reading the same.
+        scale = {-t.x.Length(), t.y.Length()};
+        rotation = std::atan2(-t.x.y, -t.x.x);
+    } else {
+        scale = t.Scale();
+        rotation = t.Rotation();
+    }
 }
 
 Transform2D Node2D::GetGlobalTransform() const {

@@ -24,12 +24,15 @@ SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
 }
 
 SceneTree::~SceneTree() {
-    // Free the screen and services while the tree is still whole.
+    // Free the screen and services while the tree is still whole: exit hooks may still use it.
+    SceneTree* previous = current_;
+    current_ = this;
+    root_->PrepareFree();
     root_.reset();
     pendingScene_.reset();
     tweens_.clear();
     timers_.clear();
-    if (current_ == this) current_ = nullptr;
+    current_ = previous == this ? nullptr : previous;
 }
 
 Node* SceneTree::AddService(std::unique_ptr<Node> service) {
@@ -83,6 +86,7 @@ void SceneTree::ApplyPendingScene() {
     hasPendingScene_ = false;
     if (Node* old = currentScene_.Get()) {
         std::unique_ptr<Node> gone = root_->RemoveChild(old);
+        if (gone) gone->KillTasksRecursive();
         gone.reset();
     }
     currentScene_.Reset();
@@ -206,6 +210,7 @@ void SceneTree::DispatchInput() {
     std::vector<std::unique_ptr<InputEvent>> events;
     events.swap(inputQueue_);
     for (auto& ev : events) {
+        for (auto& observe : inputObservers_) observe(*ev);
         if (interceptor_ && interceptor_(*ev)) continue;
         if (structureDirty_) RebuildProcessList();
         // Deepest and last nodes first, as the topmost thing on screen gets the first say.
@@ -227,12 +232,15 @@ void SceneTree::StepTimers(double scaledDelta, double rawDelta) {
         if (t->done_) continue;
         if (paused_ && !t->processAlways_) continue;
         t->timeLeft_ -= t->ignoreTimeScale_ ? rawDelta : scaledDelta;
-        if (t->timeLeft_ <= 0.0) {
+        if (t->timeLeft_ <= kTimeEpsilon) {
             t->done_ = true;
             t->timeout.Emit();
         }
     }
-    std::erase_if(timers_, [](const std::shared_ptr<SceneTreeTimer>& t) { return t->done_; });
+    // A timer nobody holds and nobody listens to any more (its listeners were freed) is dropped.
+    std::erase_if(timers_, [](const std::shared_ptr<SceneTreeTimer>& t) {
+        return t->done_ || (t.use_count() == 1 && t->timeout.ConnectionCount() == 0);
+    });
 }
 
 void SceneTree::StepTweens(double scaledDelta, double rawDelta) {
@@ -267,6 +275,7 @@ void SceneTree::FlushFrees() {
             if (n == root_.get()) continue;
             if (Node* p = n->GetParent()) {
                 std::unique_ptr<Node> gone = p->RemoveChild(n);
+                if (gone) gone->KillTasksRecursive();
                 gone.reset();
             }
             // A node outside any parent is owned by whoever detached it; that owner frees it.
@@ -292,18 +301,20 @@ void SceneTree::Step(double delta) {
         size_t n = processList_.size();
         for (size_t i = 0; i < n && i < processList_.size(); ++i) {
             const ListEntry& e = processList_[i];
-            if (!e.canProcess || !e.node->physicsOn_ || !ObjectRegistry::Resolve(e.id)) continue;
+            if (!e.canProcess || !ObjectRegistry::Resolve(e.id) || !e.node->physicsOn_) continue;
             e.node->PhysicsProcess(kPhysicsStep * timeScale_);
         }
     }
-    if (ticks == 8) physicsAccum_ = 0.0;
+    // A long frame runs at most 8 ticks; the rest of the backlog is dropped so one slow frame
+    // cannot snowball, but the part of a tick already accumulated is kept.
+    if (ticks == 8 && physicsAccum_ >= kPhysicsStep) physicsAccum_ = std::fmod(physicsAccum_, kPhysicsStep);
 
     if (structureDirty_) RebuildProcessList();
     // Entries may go stale as nodes change during the walk; each is checked before its call.
     size_t n = processList_.size();
     for (size_t i = 0; i < n && i < processList_.size(); ++i) {
         const ListEntry& e = processList_[i];
-        if (!e.canProcess || !e.node->processOn_ || !ObjectRegistry::Resolve(e.id)) continue;
+        if (!e.canProcess || !ObjectRegistry::Resolve(e.id) || !e.node->processOn_) continue;
         e.node->Process(scaled);
     }
     processFrame.Emit();

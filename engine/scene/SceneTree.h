@@ -15,6 +15,10 @@ namespace eng {
 class Tween;
 class PackedScene;
 
+/// Timers count down by summed frame times; a remainder this small counts as due, so a period that
+/// is a whole number of frames ends on its frame despite rounding.
+constexpr double kTimeEpsilon = 1e-9;
+
 /// One-shot timer owned by the tree. By default it runs whatever the pause and the nodes'
 /// processing modes, and follows the time scale.
 class SceneTreeTimer {
@@ -107,6 +111,9 @@ public:
     void AddPostFrameHook(std::function<void(double)> fn) { postFrame_.push_back(std::move(fn)); }
     /// Called with every input event before the nodes see it; return true to consume it.
     void SetInputInterceptor(std::function<bool(const InputEvent&)> fn) { interceptor_ = std::move(fn); }
+    /// Sees every input event before the interceptor and the nodes, and cannot consume it, so input
+    /// state (actions, pointer) stays whole whatever the GUI takes.
+    void AddInputObserver(std::function<void(const InputEvent&)> fn) { inputObservers_.push_back(std::move(fn)); }
 
     void Quit() { quitRequested_ = true; }
     bool IsQuitRequested() const { return quitRequested_; }
@@ -166,6 +173,7 @@ private:
     std::vector<std::function<void(double)>> preFrame_;
     std::vector<std::function<void(double)>> postFrame_;
     std::function<bool(const InputEvent&)> interceptor_;
+    std::vector<std::function<void(const InputEvent&)>> inputObservers_;
 
     bool paused_ = false;
     double timeScale_ = 1.0;

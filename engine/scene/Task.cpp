@@ -12,7 +12,8 @@ void TaskSet::Start(Node* owner, Task task) {
     state->ownerId = owner->GetId();
     h.promise().state = state;
     running_.push_back(Running{state, h});
-    h.resume();
+    // This set may be gone when the first run returns (the task can free its own node).
+    detail::RunTask(state, h);
 }
 
 void TaskSet::KillAll() {
@@ -20,8 +21,19 @@ void TaskSet::KillAll() {
     std::vector<Running> all;
     all.swap(running_);
     for (auto& r : all) r.state->alive = false;
-    for (auto& r : all) r.handle.destroy();
+    for (auto& r : all)
+        if (!r.state->running) r.handle.destroy();
 }
+
+namespace detail {
+void RunTask(const std::shared_ptr<TaskState>& s, std::coroutine_handle<> h) {
+    auto keep = s;
+    keep->running = true;
+    h.resume();
+    keep->running = false;
+    if (!keep->alive) keep->root.destroy();
+}
+}  // namespace detail
 
 size_t TaskSet::Count() {
     std::erase_if(running_, [](const Running& r) {

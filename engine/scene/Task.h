@@ -19,6 +19,9 @@ namespace eng {
 struct TaskState {
     std::coroutine_handle<> root;
     bool alive = true;
+    /// Set while the task runs; a kill then leaves the frame to whoever resumed it, as a running
+    /// frame cannot be destroyed from inside.
+    bool running = false;
     Node* owner = nullptr;
     ObjectId ownerId;
 };
@@ -98,11 +101,13 @@ private:
 };
 
 namespace detail {
+/// Runs the task until its next wait; destroys its frame afterwards when it was killed meanwhile.
+void RunTask(const std::shared_ptr<TaskState>& s, std::coroutine_handle<> h);
 /// Resumes a task's waiting coroutine if the task is still alive.
 inline void ResumeIfAlive(const std::weak_ptr<TaskState>& weak, std::coroutine_handle<> h) {
     auto s = weak.lock();
-    if (!s || !s->alive || !ObjectRegistry::Resolve(s->ownerId)) return;
-    h.resume();
+    if (!s || !s->alive || s->running || !ObjectRegistry::Resolve(s->ownerId)) return;
+    RunTask(s, h);
 }
 }  // namespace detail
 
@@ -123,7 +128,8 @@ struct Wait {
         if (s && s->owner && s->owner->GetTree()) tree = s->owner->GetTree();
         if (!tree) return;
         auto timer = tree->CreateTimer(seconds, processAlways, ignoreTimeScale);
-        timer->timeout.Connect([weak, h] { detail::ResumeIfAlive(weak, h); });
+        // Owned by the task's node, so the timer is dropped early when the node goes.
+        timer->timeout.Connect([weak, h] { detail::ResumeIfAlive(weak, h); }, s ? s->ownerId : ObjectId{});
     }
     void await_resume() const noexcept {}
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/ClassDB.h"
+#include "engine/scene/SceneTree.h"
 
 namespace eng {
 
@@ -30,13 +31,14 @@ void Timer::Start(double seconds) {
 void Timer::Process(double delta) {
     if (stopped_) return;
     timeLeft_ -= delta;
-    if (timeLeft_ > 0.0) return;
+    // Rounding of summed frame times must not push a due timeout into the next frame.
+    if (timeLeft_ > kTimeEpsilon) return;
     if (oneShot) {
         stopped_ = true;
         timeLeft_ = 0.0;
     } else {
         timeLeft_ += waitTime > 0.0 ? waitTime : 0.0;
-        if (timeLeft_ <= 0.0) timeLeft_ = waitTime;
+        if (timeLeft_ <= kTimeEpsilon) timeLeft_ = waitTime;
     }
     timeout.Emit();
 }

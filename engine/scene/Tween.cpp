@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneTree.h"
 
 namespace eng {
 
@@ -11,14 +12,22 @@ namespace {
 
 double InCurve(Trans trans, double t) {
     switch (trans) {
-        case Trans::Linear: return t;
-        case Trans::Sine: return 1.0 - std::cos(t * kPi / 2.0);
-        case Trans::Quad: return t * t;
-        case Trans::Cubic: return t * t * t;
-        case Trans::Quart: return t * t * t * t;
-        case Trans::Quint: return t * t * t * t * t;
-        case Trans::Expo: return t <= 0.0 ? 0.0 : std::pow(2.0, 10.0 * (t - 1.0));
-        case Trans::Circ: return 1.0 - std::sqrt(std::max(0.0, 1.0 - t * t));
+        case Trans::Linear:
+            return t;
+        case Trans::Sine:
+            return 1.0 - std::cos(t * kPi / 2.0);
+        case Trans::Quad:
+            return t * t;
+        case Trans::Cubic:
+            return t * t * t;
+        case Trans::Quart:
+            return t * t * t * t;
+        case Trans::Quint:
+            return t * t * t * t * t;
+        case Trans::Expo:
+            return t <= 0.0 ? 0.0 : std::pow(2.0, 10.0 * (t - 1.0));
+        case Trans::Circ:
+            return 1.0 - std::sqrt(std::max(0.0, 1.0 - t * t));
         case Trans::Back: {
             const double s = 1.70158;
             return t * t * ((s + 1.0) * t - s);
@@ -31,10 +40,18 @@ double InCurve(Trans trans, double t) {
         case Trans::Bounce: {
             double u = 1.0 - t;  // bounce is defined as an out-curve; mirror it
             double out;
-            if (u < 1 / 2.75) out = 7.5625 * u * u;
-            else if (u < 2 / 2.75) { u -= 1.5 / 2.75; out = 7.5625 * u * u + 0.75; }
-            else if (u < 2.5 / 2.75) { u -= 2.25 / 2.75; out = 7.5625 * u * u + 0.9375; }
-            else { u -= 2.625 / 2.75; out = 7.5625 * u * u + 0.984375; }
+            if (u < 1 / 2.75)
+                out = 7.5625 * u * u;
+            else if (u < 2 / 2.75) {
+                u -= 1.5 / 2.75;
+                out = 7.5625 * u * u + 0.75;
+            } else if (u < 2.5 / 2.75) {
+                u -= 2.25 / 2.75;
+                out = 7.5625 * u * u + 0.9375;
+            } else {
+                u -= 2.625 / 2.75;
+                out = 7.5625 * u * u + 0.984375;
+            }
             return 1.0 - out;
         }
     }
@@ -46,8 +63,10 @@ double InCurve(Trans trans, double t) {
 double ApplyEasing(Trans trans, Ease ease, double t) {
     t = Clamp(t, 0.0, 1.0);
     switch (ease) {
-        case Ease::In: return InCurve(trans, t);
-        case Ease::Out: return 1.0 - InCurve(trans, 1.0 - t);
+        case Ease::In:
+            return InCurve(trans, t);
+        case Ease::Out:
+            return 1.0 - InCurve(trans, 1.0 - t);
         case Ease::InOut:
             return t < 0.5 ? InCurve(trans, t * 2.0) * 0.5 : 1.0 - InCurve(trans, (1.0 - t) * 2.0) * 0.5;
         case Ease::OutIn:
@@ -88,6 +107,11 @@ PropertyTweener::PropertyTweener(Object* target, std::string property, Value to,
 void PropertyTweener::Start() {
     Object* o = ObjectRegistry::Resolve(target_);
     if (!o) return;
+    if (!o->HasProperty(property_)) {
+        o->Get(property_);  // one diagnostic line; the step then ends at once
+        target_ = ObjectId{};
+        return;
+    }
     Value current = o->Get(property_);
     if (!hasFrom_) from_ = current;
     if (relative_) to_ = AddValues(from_, to_);
@@ -99,18 +123,15 @@ bool PropertyTweener::Step(double& dt) {
         dt = 0.0;
         return true;  // the target is gone: the step is over for it
     }
-    double before = elapsed_;
     elapsed_ += dt;
     double t = elapsed_ - delay_;
-    if (t < 0.0) {
+    if (t < -kTimeEpsilon) {
         dt = 0.0;
         return false;
     }
-    if (duration_ <= 0.0 || t >= duration_) {
+    if (duration_ <= 0.0 || t >= duration_ - kTimeEpsilon) {
         o->Set(property_, to_);
-        dt = elapsed_ - delay_ - std::max(0.0, duration_);
-        if (dt < 0.0) dt = 0.0;
-        (void)before;
+        dt = std::max(0.0, elapsed_ - delay_ - std::max(0.0, duration_));
         return true;
     }
     o->Set(property_, InterpolateValue(from_, to_, ApplyEasing(trans_, ease_, t / duration_)));
@@ -121,13 +142,13 @@ bool PropertyTweener::Step(double& dt) {
 bool MethodTweener::Step(double& dt) {
     elapsed_ += dt;
     double t = elapsed_ - delay_;
-    if (t < 0.0) {
+    if (t < -kTimeEpsilon) {
         dt = 0.0;
         return false;
     }
-    if (duration_ <= 0.0 || t >= duration_) {
+    if (duration_ <= 0.0 || t >= duration_ - kTimeEpsilon) {
         fn_(to_);
-        dt = t - std::max(0.0, duration_);
+        dt = std::max(0.0, t - std::max(0.0, duration_));
         return true;
     }
     fn_(InterpolateValue(from_, to_, ApplyEasing(trans_, ease_, t / duration_)));
@@ -137,22 +158,22 @@ bool MethodTweener::Step(double& dt) {
 
 bool CallbackTweener::Step(double& dt) {
     elapsed_ += dt;
-    if (elapsed_ < delay_) {
+    if (elapsed_ < delay_ - kTimeEpsilon) {
         dt = 0.0;
         return false;
     }
-    dt = elapsed_ - delay_;
+    dt = std::max(0.0, elapsed_ - delay_);
     if (fn_) fn_();
     return true;
 }
 
 bool IntervalTweener::Step(double& dt) {
     elapsed_ += dt;
-    if (elapsed_ < duration_) {
+    if (elapsed_ < duration_ - kTimeEpsilon) {
         dt = 0.0;
         return false;
     }
-    dt = elapsed_ - duration_;
+    dt = std::max(0.0, elapsed_ - duration_);
     return true;
 }
 
@@ -178,7 +199,8 @@ PropertyTweener& Tween::TweenProperty(Object* target, std::string property, Valu
         Add(std::make_unique<PropertyTweener>(target, std::move(property), std::move(to), duration)));
 }
 
-MethodTweener& Tween::TweenMethod(std::function<void(const Value&)> fn, Value from, Value to, double duration) {
+MethodTweener& Tween::TweenMethod(std::function<void(const Value&)> fn, Value from, Value to,
+                                  double duration) {
     return static_cast<MethodTweener&>(
         Add(std::make_unique<MethodTweener>(std::move(fn), std::move(from), std::move(to), duration)));
 }
@@ -211,36 +233,36 @@ bool Tween::Advance(double scaledDelta, double rawDelta, bool treePaused) {
     }
     double dt = (ignoreTimeScale_ ? rawDelta : scaledDelta) * speedScale_;
     auto keep = shared_from_this();
+    // Steps are looked up by index on every use: a callback may append steps while this runs.
+    // A step that ends mid-frame hands the time it did not use to the next one, so chained steps keep
+    // their total length whatever the frame rate.
     while (current_ < steps_.size()) {
-        auto& step = steps_[current_];
         if (!started_) {
             started_ = true;
-            for (auto& t : step) {
-                t->started_ = true;
-                t->Start();
+            for (size_t i = 0; i < steps_[current_].size(); ++i) {
+                steps_[current_][i]->started_ = true;
+                steps_[current_][i]->Start();
             }
         }
         double leftover = dt;
         bool allDone = true;
-        for (size_t i = 0; i < step.size(); ++i) {
-            if (!step[i]) continue;
+        for (size_t i = 0; i < steps_[current_].size(); ++i) {
+            Tweener* t = steps_[current_][i].get();
+            if (!t) continue;
             double d = dt;
-            if (step[i]->Step(d)) {
+            bool done = t->Step(d);
+            if (killed_) return false;
+            if (done) {
                 leftover = std::min(leftover, d);
-                step[i].reset();
+                steps_[current_][i].reset();
             } else {
                 allDone = false;
             }
-            if (killed_) return false;
         }
         if (!allDone) return true;
         ++current_;
         started_ = false;
         dt = leftover;
-        if (current_ < steps_.size() && dt <= 0.0) {
-            // Start the next step now so zero-length steps chain within this frame.
-            continue;
-        }
     }
     finished_ = true;
     finished.Emit();

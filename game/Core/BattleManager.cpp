@@ -1,0 +1,339 @@
+#include "game/Core/BattleManager.h"
+
+#include <cmath>
+
+#include "engine/core/ClassDB.h"
+#include "engine/core/Log.h"
+#include "engine/resource/PackedScene.h"
+#include "engine/resource/ResourceLoader.h"
+#include "engine/scene/Node2D.h"
+#include "engine/scene/SceneTree.h"
+#include "game/Core/GameSaveConfig.h"
+#include "game/Core/GameSaveManager.h"
+#include "game/Core/ObjectManager.h"
+#include "game/Prefab/Battle/BattleSun/BattleSun.h"
+
+namespace game {
+
+ENG_REGISTER(BattleManager, "BattleManager") {
+    c.Prop("currentBattleControl", &BattleManager::currentBattleControl);
+    c.Prop("currentBattleConfig", &BattleManager::currentBattleConfig);
+    c.Prop("currentShovel", &BattleManager::currentShovel);
+    c.Prop("battleStart", &BattleManager::battleStart);
+    c.Prop("battleEnd", &BattleManager::battleEnd);
+    c.Prop("battleDifficult", &BattleManager::battleDifficult);
+    c.Prop("limit", &BattleManager::limit);
+    c.Prop("debuff", &BattleManager::debuff);
+    c.Prop("addSpawn", &BattleManager::addSpawn);
+    c.Prop("seedBankAddPacket", &BattleManager::seedBankAddPacket);
+    c.Prop("sunAutomaticCollect", &BattleManager::sunAutomaticCollect);
+    c.Prop("pointScale", &BattleManager::pointScale);
+    c.Prop("laughLastFightMode", &BattleManager::laughLastFightMode);
+    c.Prop("laughLastFightModeExp", &BattleManager::laughLastFightModeExp);
+    c.Prop("laughLastFightModeSun", &BattleManager::laughLastFightModeSun);
+    c.Prop("plantHpScale", &BattleManager::plantHpScale);
+    c.Prop("plantHpAdd", &BattleManager::plantHpAdd);
+    c.Prop("plantAnimeScale", &BattleManager::plantAnimeScale);
+    c.Prop("zombieDropSun", &BattleManager::zombieDropSun);
+    c.Prop("zombieDropExp", &BattleManager::zombieDropExp);
+    c.Prop("zombieHpAdd", &BattleManager::zombieHpAdd);
+    c.Prop("zombieHpScale", &BattleManager::zombieHpScale);
+    c.Prop("zombieDieCreateTombstone", &BattleManager::zombieDieCreateTombstone);
+    c.Prop("zombieAnimeScale", &BattleManager::zombieAnimeScale);
+    c.Prop("zombieBodyScale", &BattleManager::zombieBodyScale);
+    c.Prop("bungiPutZombie", &BattleManager::bungiPutZombie);
+    c.Prop("bungiPutZombieRange", &BattleManager::bungiPutZombieRange);
+    c.Prop("tombstoneRoundCreate", &BattleManager::tombstoneRoundCreate);
+    c.Prop("tombstoneRoundCreateRange", &BattleManager::tombstoneRoundCreateRange);
+    c.Prop("tombstoneRoundCreateNum", &BattleManager::tombstoneRoundCreateNum);
+    c.Method("BattleInit", &BattleManager::BattleInit);
+    c.Method("GetPlantControl", &BattleManager::GetPlantControl);
+    c.Method("GetSunControl", &BattleManager::GetSunControl);
+    c.Method("GetSeedBank", &BattleManager::GetSeedBank);
+    c.Method("GetLevelControl", &BattleManager::GetLevelControl);
+    c.Method("GetSun", &BattleManager::GetSun);
+    c.Method("GetExp", &BattleManager::GetExp);
+    c.Method("UseSun", &BattleManager::UseSun);
+    c.Method("AddSun", &BattleManager::AddSun);
+    c.Method("GetBattleBeginPos", &BattleManager::GetBattleBeginPos);
+    c.Method("GetBattleGridSize", &BattleManager::GetBattleGridSize);
+    c.Method("GetBattleGridNum", &BattleManager::GetBattleGridNum);
+    c.Method("GetGridCell", &BattleManager::GetGridCell);
+    c.Method("GetGridX", &BattleManager::GetGridX, {eng::Value(false)});
+    c.Method("GetGridPos", &BattleManager::GetGridPos);
+    c.Method("GetCellPos", &BattleManager::GetCellPos, {eng::Value(false)});
+    c.Method("GetLineHeight", &BattleManager::GetLineHeight);
+    c.Method("GetRowPos", &BattleManager::GetRowPos);
+    c.Method("CreateSun", &BattleManager::CreateSun, {eng::Value(0.0)});
+    c.Method("ChangeLimit", &BattleManager::ChangeLimit, {eng::Value(0)});
+    c.Method("GetLimit", &BattleManager::GetLimit, {eng::Value(0)});
+    c.Method("HasLimit", &BattleManager::HasLimit);
+    c.Method("ClearPlant", &BattleManager::ClearPlant);
+    c.Method("ClearZombie", &BattleManager::ClearZombie);
+    c.Method("ClearCharacter", &BattleManager::ClearCharacter);
+    c.Method("PauseCharacter", &BattleManager::PauseCharacter);
+    c.Method("ResumeCharacter", &BattleManager::ResumeCharacter);
+}
+
+namespace {
+constexpr const char* kDefaultShovel = "ShovelDefault";
+// The background record's default grid, used while no battle control is registered.
+const eng::Vec2 kDefaultBeginPos{256.0, 80.0};
+const eng::Vec2 kDefaultGridSize{80.0, 95.0};
+const eng::Vec2 kDefaultGridNum{9.0, 5.0};
+}  // namespace
+
+BattleManager::BattleManager() : eng::Node("BattleManager") {
+    shovelDictionary = GameSaveConfig::ReadPathList(GameSaveConfig::kShovelList);
+}
+
+BattleManager* BattleManager::Find(eng::SceneTree* tree) {
+    if (!tree) tree = eng::SceneTree::Current();
+    return tree ? tree->GetServiceAs<BattleManager>("BattleManager") : nullptr;
+}
+
+void BattleManager::SetBattleControl(eng::Node* control) {
+    if (control && !dynamic_cast<BattleManagerControl*>(control))
+        eng::LogLine("BattleManager: node '" + control->GetName() + "' is not a battle control");
+    currentBattleControl = control;
+}
+
+BattleManagerControl* BattleManager::GetBattleControl() const {
+    return dynamic_cast<BattleManagerControl*>(currentBattleControl.Get());
+}
+
+std::string BattleManager::CurrentShovelName() const {
+    GameSaveManager* save = GameSaveManager::Find(GetTree());
+    eng::DictPtr shovel = save ? save->GetSaveShovel() : nullptr;
+    if (!shovel) return kDefaultShovel;
+    const eng::Value* current = shovel->Find("Current");
+    if (!current || !current->IsString()) {
+        shovel->Set("Current", eng::Value(kDefaultShovel));
+        return kDefaultShovel;
+    }
+    // A shovel that has left the game falls back to the default one; the save keeps its name.
+    return shovelDictionary->Has(current->AsString()) ? current->AsString() : kDefaultShovel;
+}
+
+void BattleManager::BattleInit() {
+    std::string shovelName = CurrentShovelName();
+    const eng::Value* path = shovelDictionary->Find(shovelName);
+    currentShovel = path ? eng::ResourceLoader::Load<ShovelConfig>(path->AsString()) : nullptr;
+    if (!path) eng::LogLine("BattleManager: shovel '" + shovelName + "' is not in the shovel list");
+
+    battleEnd = false;
+    limit.clear();
+    addSpawn.clear();
+    seedBankAddPacket.clear();
+
+    pointScale = 1.0;
+    laughLastFightMode = false;
+    laughLastFightModeExp = 0.0;
+    laughLastFightModeSun = 0.0;
+    plantHpScale = 1.0;
+    plantHpAdd = 0.0;
+    plantAnimeScale = 1.0;
+    zombieDropSun = 0.0;
+    zombieDropExp = 0.0;
+    zombieHpAdd = 0.0;
+    zombieHpScale = 1.0;
+    zombieDieCreateTombstone = false;
+    zombieAnimeScale = 1.0;
+    zombieBodyScale = 1.0;
+    bungiPutZombie = false;
+    bungiPutZombieRange = {6.0, 8.0};
+    tombstoneRoundCreate = false;
+    tombstoneRoundCreateRange = {5.0, 8.0};
+    tombstoneRoundCreateNum = {3.0, 4.0};
+}
+
+eng::Node* BattleManager::GetPlantControl() const {
+    auto* control = GetBattleControl();
+    return control ? control->GetPlantControl() : nullptr;
+}
+
+eng::Node* BattleManager::GetSunControl() const {
+    auto* control = GetBattleControl();
+    return control ? control->GetSunControl() : nullptr;
+}
+
+eng::Node* BattleManager::GetSeedBank() const {
+    auto* control = GetBattleControl();
+    return control ? control->GetSeedBank() : nullptr;
+}
+
+eng::Node* BattleManager::GetLevelControl() const {
+    auto* control = GetBattleControl();
+    return control ? control->GetLevelControl() : nullptr;
+}
+
+int BattleManager::GetSun() const {
+    auto* control = GetBattleControl();
+    return control ? control->GetSunNum() : 0;
+}
+
+int BattleManager::GetExp() const {
+    auto* control = GetBattleControl();
+    return control ? control->GetExpNum() : 0;
+}
+
+void BattleManager::UseSun(int num) {
+    if (auto* control = GetBattleControl()) control->SetSunNum(control->GetSunNum() - num);
+}
+
+void BattleManager::AddSun(double num) {
+    // The bank holds whole sun: the fraction of the sum is dropped.
+    if (auto* control = GetBattleControl()) control->SetSunNum(static_cast<int>(control->GetSunNum() + num));
+}
+
+eng::Vec2 BattleManager::GetBattleBeginPos() const {
+    auto* control = GetBattleControl();
+    return control ? control->GetBeginPos() : kDefaultBeginPos;
+}
+
+eng::Vec2 BattleManager::GetBattleGridSize() const {
+    auto* control = GetBattleControl();
+    return control ? control->GetGridSize() : kDefaultGridSize;
+}
+
+eng::Vec2 BattleManager::GetBattleGridNum() const {
+    auto* control = GetBattleControl();
+    return control ? control->GetGridNum() : kDefaultGridNum;
+}
+
+eng::Node* BattleManager::GetGridCell(eng::Vec2 pos) const {
+    auto* control = GetBattleControl();
+    if (!control) return nullptr;
+    constexpr int last = BattleManagerControl::kCellArraySize - 1;
+    auto index = [](double v) {
+        int i = static_cast<int>(std::floor(v));
+        return i == -1 ? last : i;
+    };
+    int column = index(pos.x);
+    int row = index(pos.y);
+    if (column < 0 || column > last || row < 0 || row > last) return nullptr;
+    return control->GetCell(column, row);
+}
+
+double BattleManager::GetGridX(double pos, bool outSide) const {
+    eng::Vec2 origin = GetBattleBeginPos();
+    eng::Vec2 size = GetBattleGridSize();
+    if (outSide) return (pos - origin.x) / size.x;
+    int columns = static_cast<int>(GetBattleGridNum().x);
+    for (int c = 0; c < columns; ++c)
+        if (origin.x + size.x * c <= pos && pos <= origin.x + size.x * (c + 1)) return c;
+    return -1;
+}
+
+eng::Vec2 BattleManager::GetGridPos(eng::Vec2 pos) const {
+    auto* control = GetBattleControl();
+    if (!control) return {-1.0, -1.0};
+    eng::Vec2 origin = control->GetBeginPos();
+    eng::Vec2 size = control->GetGridSize();
+    eng::Vec2 num = control->GetGridNum();
+    for (int c = 0; c < static_cast<int>(num.x); ++c) {
+        if (pos.x < origin.x + size.x * c || pos.x > origin.x + size.x * (c + 1)) continue;
+        for (int r = 0; r < static_cast<int>(num.y); ++r) {
+            double z = control->GetCellZ(c, r);
+            if (origin.y + size.y * r - z <= pos.y && pos.y <= origin.y + size.y * (r + 1) - z)
+                return {static_cast<double>(c), static_cast<double>(r)};
+        }
+    }
+    return {-1.0, -1.0};
+}
+
+eng::Vec2 BattleManager::GetCellPos(eng::Vec2 gridPos, bool checkCellZ) const {
+    eng::Vec2 origin = GetBattleBeginPos();
+    eng::Vec2 size = GetBattleGridSize();
+    double column = std::floor(gridPos.x);
+    double row = std::floor(gridPos.y);
+    eng::Vec2 foot{origin.x + column * size.x + size.x / 2.0, origin.y + row * size.y + kFootLine};
+    if (checkCellZ) {
+        auto* control = GetBattleControl();
+        constexpr int n = BattleManagerControl::kCellArraySize;
+        if (control && column >= 0 && column < n && row >= 0 && row < n)
+            foot.y += control->GetCellZ(static_cast<int>(column), static_cast<int>(row));
+    }
+    return foot;
+}
+
+double BattleManager::GetLineHeight(double line) const {
+    return GetBattleBeginPos().y + line * GetBattleGridSize().y + kFootLine;
+}
+
+double BattleManager::GetRowPos(double row) const {
+    return GetBattleBeginPos().x + row * GetBattleGridSize().x;
+}
+
+BattleSun* BattleManager::CreateSun(double num, eng::Vec2 pos, double delay) {
+    eng::SceneTree* tree = GetTree();
+    eng::Node* parent = GetSunControl();
+    auto* pools = tree ? tree->GetServiceAs<ObjectManager>("ObjectManager") : nullptr;
+    if (!parent || !pools) return nullptr;
+    auto scene = eng::ResourceLoader::LoadScene(kSunScene);
+    if (!scene) return nullptr;
+    auto* sun = dynamic_cast<BattleSun*>(pools->PoolPop(scene, parent));
+    if (!sun) return nullptr;
+    sun->SetGlobalPosition(pos);
+    sun->sunNum = static_cast<int>(num);
+    sun->aliveTime = delay;
+    sun->Init();
+    return sun;
+}
+
+std::shared_ptr<LevelLimitConfig> BattleManager::GetLimit(const std::string& limitName, int id) const {
+    int seen = 0;
+    for (const auto& entry : limit) {
+        if (!entry || entry->limitName != limitName) continue;
+        if (seen++ == id) return entry;
+    }
+    return nullptr;
+}
+
+bool BattleManager::HasLimit(const std::string& limitName) const {
+    return GetLimit(limitName) != nullptr;
+}
+
+void BattleManager::ChangeLimit(const std::shared_ptr<LevelLimitConfig>& limitConfig, int id) {
+    if (!limitConfig) return;
+    if (auto existing = GetLimit(limitConfig->limitName, id)) {
+        existing->LimitChange(*limitConfig);
+        return;
+    }
+    // A copy, so changes during the battle never reach the designer's record.
+    if (auto copy = limitConfig->Copy()) limit.push_back(std::move(copy));
+}
+
+void BattleManager::FreeGroup(const char* group) {
+    eng::SceneTree* tree = GetTree();
+    if (!tree) return;
+    for (eng::Node* node : tree->GetNodesInGroup(group)) node->QueueFree();
+}
+
+// Until the character queries exist, every member of the group counts.
+void BattleManager::ClearPlant() {
+    FreeGroup("Plant");
+}
+
+void BattleManager::ClearZombie() {
+    FreeGroup("Zombie");
+}
+
+void BattleManager::ClearCharacter() {
+    ClearPlant();
+    ClearZombie();
+}
+
+void BattleManager::PauseCharacter() {
+    if (eng::SceneTree* tree = GetTree())
+        for (eng::Node* node : tree->GetNodesInGroup("Character"))
+            node->SetProcessMode(eng::ProcessMode::Disabled);
+}
+
+void BattleManager::ResumeCharacter() {
+    if (eng::SceneTree* tree = GetTree())
+        for (eng::Node* node : tree->GetNodesInGroup("Character"))
+            node->SetProcessMode(eng::ProcessMode::Inherit);
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/core/Math.h"
+
+namespace eng {
+class Node;
+}
+
+namespace game {
+
+/// What the battle facade needs from the battle screen's control: its parts, the seed bank's
+/// bank and the plant control's grid. The battle control implements it; tests use small fakes.
+class BattleManagerControl {
+public:
+    /// Columns and rows of the plant control's cell array (the grid proper uses the first ones).
+    static constexpr int kCellArraySize = 20;
+
+    virtual ~BattleManagerControl() = default;
+
+    virtual eng::Node* GetPlantControl() = 0;
+    virtual eng::Node* GetSunControl() = 0;
+    virtual eng::Node* GetSeedBank() = 0;
+    virtual eng::Node* GetLevelControl() = 0;
+
+    virtual int GetSunNum() const = 0;
+    virtual void SetSunNum(int sunNum) = 0;
+    virtual int GetExpNum() const = 0;
+
+    /// The grid origin, cell size and column and row count in play.
+    virtual eng::Vec2 GetBeginPos() const = 0;
+    virtual eng::Vec2 GetGridSize() const = 0;
+    virtual eng::Vec2 GetGridNum() const = 0;
+    /// The cell at (column, row), both within 0 to kCellArraySize - 1, and its height.
+    virtual eng::Node* GetCell(int column, int row) = 0;
+    virtual double GetCellZ(int column, int row) const = 0;
+};
+
+}  // namespace game

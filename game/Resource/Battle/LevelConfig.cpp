@@ -1,0 +1,11 @@
+#include "game/Resource/Battle/LevelConfig.h"
+
+#include "engine/core/ClassDB.h"
+
+namespace game {
+
+ENG_REGISTER(LevelConfig, "LevelConfig") {
+    c.Prop("name", &LevelConfig::name);
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/Resource/Battle/LevelLimitConfig.h"
+
+#include "engine/core/ClassDB.h"
+
+namespace game {
+
+ENG_REGISTER(LevelLimitConfig, "LevelLimitConfig") {
+    c.Method("LimitTest", &LevelLimitConfig::LimitTest);
+}
+
+ENG_REGISTER(LevelLimitPlantNumConfig, "LevelLimitPlantNumConfig") {
+    c.Prop("num", &LevelLimitPlantNumConfig::num);
+}
+
+bool LevelLimitConfig::LimitTest(int) {
+    return false;
+}
+
+void LevelLimitConfig::LimitChange(const LevelLimitConfig&) {}
+
+std::shared_ptr<LevelLimitConfig> LevelLimitConfig::Copy() const {
+    std::unique_ptr<eng::Object> made = GetClassInfo().Create();
+    auto* limit = dynamic_cast<LevelLimitConfig*>(made.get());
+    if (!limit) return nullptr;
+    made.release();
+    std::shared_ptr<LevelLimitConfig> copy(limit);
+    for (const eng::PropertyInfo* p : GetClassInfo().AllProperties()) p->set(*copy, p->get(*this));
+    return copy;
+}
+
+void LevelLimitPlantNumConfig::LimitChange(const LevelLimitConfig& config) {
+    if (auto* other = dynamic_cast<const LevelLimitPlantNumConfig*>(&config)) num = other->num;
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "engine/resource/Resource.h"
+
+namespace game {
+
+/// Designer data for one body part a character can shed ("Arm", "Head" ...).
+class BreakPartConfig : public eng::Resource {
+    ENG_CLASS(BreakPartConfig, eng::Resource)
+public:
+    /// DROP: the part falls, bounces and fades.
+    enum class ANIMETYPE { DROP = 0 };
+
+    std::string name = "Default";
+    ANIMETYPE anime = ANIMETYPE::DROP;
+    /// Data path of the part's picture; empty for none.
+    std::string texture;
+
+    void OnLoaded() override;
+};
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/Script/Character/ArmorInstance.h"
+
+#include <algorithm>
+
+#include "engine/core/ClassDB.h"
+#include "game/Core/AudioManager.h"
+#include "game/Script/Character/BreakPointRule.h"
+
+namespace game {
+
+ENG_REGISTER(game::ArmorInstance, "ArmorInstance") {
+    c.Prop("name", &ArmorInstance::name);
+    c.Prop("type", &ArmorInstance::type);
+    c.Prop("hpMax", &ArmorInstance::hpMax);
+    c.Prop("hp", &ArmorInstance::hp);
+    c.Prop("breakPoint", &ArmorInstance::breakPoint);
+    c.Prop("hitAudioStream", &ArmorInstance::hitAudioStream);
+    c.Prop("hpScale", &ArmorInstance::hpScale);
+    c.Prop("config", &ArmorInstance::config);
+    c.Prop("breakPointStage", &ArmorInstance::breakPointStage);
+    c.Method("Init", &ArmorInstance::Init, {1.0});
+    c.Method("HpDecrease", &ArmorInstance::HpDecrease, {true});
+    c.Sig("breakPointConvert", &ArmorInstance::breakPointConvert);
+    c.Sig("hpEmpty", &ArmorInstance::hpEmpty);
+    c.Sig("hurt", &ArmorInstance::hurt);
+}
+
+void ArmorInstance::Init(std::shared_ptr<ArmorConfig> armorConfig, double scale) {
+    if (!armorConfig) return;
+    config = std::move(armorConfig);
+    name = config->name;
+    type = config->type;
+    breakPoint = config->breakPoint;
+    hitAudioStream = config->hitAudioStream;
+    hpScale = scale;
+    hpMax = config->initHp * hpScale;
+    hp = hpMax;
+}
+
+void ArmorInstance::PlayHitSound() {
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio) return;
+    // One voice per piece name across the field: a new hit cuts the old sound off and starts over.
+    if (audio->MemberCheck(name)) audio->MemberDelete(audio->MemberCheckGet(name));
+    audio->MemberCheckAdd(audio->AudioPlay(hitAudioStream, "Sfx"), name);
+}
+
+double ArmorInstance::HpDecrease(double num, bool hitAudioPlay) {
+    // A breaking piece leaves its wearer's list while its signals run; stay whole until the end.
+    auto keepAlive = weak_from_this().lock();
+    // The sound plays even when the hit takes nothing.
+    if (hitAudioStream && hitAudioPlay) PlayHitSound();
+    double cap = config ? config->maxHurt : ArmorConfig::kMaxHurtDefault;
+    num = num > 0.0 ? std::min(num, cap) : 0.0;  // also turns NaN into 0
+    hp -= num;
+    int stage = BreakPointStageAfter(breakPoint, breakPointStage, hp, hpScale);
+    if (hp <= 0.0) {
+        hurt.Emit(this, num + hp);
+        hpEmpty.Emit(this);
+        return hp < 0.0 ? -hp : 0.0;
+    }
+    hurt.Emit(this, num);
+    if (stage != breakPointStage) {
+        breakPointStage = stage;
+        breakPointConvert.Emit(this, stage);
+    }
+    return 0.0;
+}
+
+}  // namespace game

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node2D.h"
+#include "engine/scene/SceneTree.h"
+
+using namespace eng;
+
+namespace {
+
+std::vector<std::string> g_events;
+
+class Recorder : public Node2D {
+public:
+    explicit Recorder(std::string name) : Node2D(std::move(name)) {}
+    ~Recorder() override { g_events.push_back("free " + GetName()); }
+
+protected:
+    void OnEnterTree() override { g_events.push_back("enter " + GetName()); }
+    void OnReady() override { g_events.push_back("ready " + GetName()); }
+    void OnExitTree() override { g_events.push_back("exit " + GetName()); }
+};
+
+// A tree A(B(C), D) built off the tree, then added in one go.
+std::unique_ptr<Recorder> MakeABCD() {
+    auto a = std::make_unique<Recorder>("A");
+    auto* b = a->Make<Recorder>("B");
+    b->Make<Recorder>("C");
+    a->Make<Recorder>("D");
+    return a;
+}
+
+class NodeTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_events.clear(); }
+    SceneTree tree;
+    Node* root() { return tree.GetRoot(); }
+};
+
+}  // namespace
+
+TEST_F(NodeTest, EnterIsParentFirstReadyChildrenFirstExitChildrenFirst) {
+    root()->AddChild(MakeABCD());
+    EXPECT_EQ(g_events, (std::vector<std::string>{"enter A", "enter B", "enter C", "enter D", "ready C",
+                                                  "ready B", "ready D", "ready A"}));
+    g_events.clear();
+    root()->GetNodeOrNull("A")->QueueFree();
+    tree.Step(0.016);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"exit D", "exit C", "exit B", "exit A", "free A", "free D",
+                                                  "free B", "free C"}));
+}
+
+TEST_F(NodeTest, ReadyRunsOnceAcrossRemoveAndReAdd) {
+    Node* a = root()->AddChild(MakeABCD());
+    g_events.clear();
+    auto held = root()->RemoveChild(a);
+    EXPECT_FALSE(held->IsInsideTree());
+    root()->AddChild(std::move(held));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"exit D", "exit C", "exit B", "exit A", "enter A",
+                                                  "enter B", "enter C", "enter D"}));
+}
+
+TEST_F(NodeTest, AChildAddedByAnEnterHookEntersOnce) {
+    struct Spawner : Node {
+        void OnEnterTree() override {
+            if (GetChildCount() == 0) AddChild(std::make_unique<Recorder>("Kid"));
+        }
+    };
+    root()->Make<Spawner>();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"enter Kid", "ready Kid"}));
+    Node* kid = root()->GetNodeOrNull("Node/Kid");
+    ASSERT_NE(kid, nullptr);
+    kid->AddToGroup("g");
+    EXPECT_EQ(tree.GetNodesInGroup("g").size(), 1u);
+}
+
+TEST_F(NodeTest, TreeDestructionSendsExitWhileNodesAreWhole) {
+    {
+        SceneTree t;
+        t.GetRoot()->AddChild(MakeABCD());
+        g_events.clear();
+    }
+    ASSERT_GE(g_events.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(g_events.begin(), g_events.begin() + 4),
+              (std::vector<std::string>{"exit D", "exit C", "exit B", "exit A"}));
+}
+
+TEST_F(NodeTest, SiblingNamesAreMadeUnique) {
+    Node* a = root()->Make<Node>("Pea");
+    Node* b = root()->Make<Node>("Pea");
+    EXPECT_EQ(a->GetName(), "Pea");
+    EXPECT_EQ(b->GetName(), "Pea2");
+    b->SetName("Pea");
+    EXPECT_NE(b->GetName(), "Pea");
+}
+
+TEST_F(NodeTest, GetNodeOrNullFollowsPaths) {
+    Node* a = root()->AddChild(MakeABCD());
+    Node* c = a->GetNodeOrNull("B/C");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->GetName(), "C");
+    EXPECT_EQ(c->GetNodeOrNull("../../D"), a->GetNodeOrNull("D"));
+    EXPECT_EQ(c->GetNodeOrNull("/root/A/B"), a->GetNodeOrNull("B"));
+    EXPECT_EQ(c->GetNodeOrNull("."), c);
+    EXPECT_EQ(c->GetNodeOrNull(""), c);
+    EXPECT_EQ(c->GetPath(), "/root/A/B/C");
+    for (const char* missing : {"B/X", "../../../..", "/other/A", "X/../B", "%C"})
+        EXPECT_EQ(a->GetNodeOrNull(missing), nullptr) << missing;
+}
+
+TEST_F(NodeTest, UniqueNamesResolveWithinTheOwningScene) {
+    auto scene = std::make_unique<Node>("Screen");
+    Node* panel = scene->Make<Node>("Panel");
+    Node* button = panel->Make<Node>("Button");
+    button->SetOwner(scene.get());
+    button->SetUniqueName(true);
+    panel->SetOwner(scene.get());
+    Node* s = root()->AddChild(std::move(scene));
+    EXPECT_EQ(s->GetNodeOrNull("%Button"), button);
+    EXPECT_EQ(panel->GetNodeOrNull("%Button"), button);  // through its owner
+    EXPECT_EQ(root()->GetNodeOrNull("%Button"), nullptr);
+    EXPECT_EQ(s->FindUnique("Button"), button);
+}
+
+TEST_F(NodeTest, ReparentKeepsTheGlobalTransform) {
+    auto* left = root()->Make<Node2D>("Left");
+    left->position = {100, 0};
+    left->scale = {2, 2};
+    auto* right = root()->Make<Node2D>("Right");
+    right->position = {0, 50};
+    right->rotation = kPi / 2;
+    auto* mover = left->Make<Node2D>("Mover");
+    mover->position = {10, 5};
+    mover->scale = {-1, 1};  // mirrored: facing is read from the sign of scale.x
+    Vec2 before = mover->GetGlobalPosition();
+
+    mover->Reparent(right);
+    EXPECT_EQ(mover->GetParent(), right);
+    Vec2 after = mover->GetGlobalPosition();
+    EXPECT_NEAR(after.x, before.x, 1e-9);
+    EXPECT_NEAR(after.y, before.y, 1e-9);
+    EXPECT_LT(mover->scale.x, 0.0);
+    EXPECT_NEAR(mover->scale.x, -2.0, 1e-9);
+    EXPECT_NEAR(mover->scale.y, 2.0, 1e-9);
+
+    mover->Reparent(root(), false);  // plain move: local values stay
+    EXPECT_NEAR(mover->scale.x, -2.0, 1e-9);
+
+    // Refused moves leave everything as it was.
+    left->Reparent(left);
+    auto* inner = left->Make<Node2D>("Inner");
+    left->Reparent(inner);
+    EXPECT_EQ(left->GetParent(), root());
+}
+
+TEST_F(NodeTest, QueuedNodeStaysInPlaceAndInItsGroupsUntilTheFrameEnds) {
+    Node* a = root()->AddChild(MakeABCD());
+    a->AddToGroup("zombies");
+    Weak<Node> weak(a);
+    a->QueueFree();
+    a->QueueFree();  // twice is fine
+    EXPECT_TRUE(a->IsQueuedForDeletion());
+    EXPECT_EQ(root()->GetNodeOrNull("A"), a);
+    EXPECT_EQ(tree.GetNodesInGroup("zombies").size(), 1u);
+    bool seenDuringDeferred = false;
+    root()->CallDeferred([&] { seenDuringDeferred = weak.IsValid(); });
+    tree.Step(0.016);
+    EXPECT_TRUE(seenDuringDeferred);  // deferred calls run before the frees
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(tree.GetNodesInGroup("zombies").size(), 0u);
+}
+
+TEST_F(NodeTest, FreeingAParentAndItsChildInOneFrameIsSafe) {
+    Node* a = root()->AddChild(MakeABCD());
+    Node* c = a->GetNodeOrNull("B/C");
+    c->QueueFree();
+    a->QueueFree();
+    a->GetNodeOrNull("B")->QueueFree();
+    tree.Step(0.016);
+    EXPECT_EQ(root()->GetChildCount(), 0u);
+}
+
+TEST_F(NodeTest, DeferredCallsRunInOrderAskedAndSkipFreedOwners) {
+    std::vector<int> order;
+    Node* n = root()->Make<Node>("N");
+    Node* doomed = root()->Make<Node>("Doomed");
+    n->CallDeferred([&] {
+        order.push_back(1);
+        tree.CallDeferred([&] { order.push_back(4); });  // asked during the flush: still this frame
+    });
+    doomed->CallDeferred([&] { order.push_back(99); });
+    tree.CallDeferred([&] { order.push_back(2); });
+    n->CallDeferred([&] { order.push_back(3); });
+    root()->RemoveChild(doomed).reset();
+    EXPECT_TRUE(order.empty());
+    tree.Step(0.016);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST_F(NodeTest, GroupsListMembersInTreeOrderNotJoinOrder) {
+    Node* a = root()->AddChild(MakeABCD());
+    Node* b = a->GetNodeOrNull("B");
+    Node* c = a->GetNodeOrNull("B/C");
+    Node* d = a->GetNodeOrNull("D");
+    for (Node* n : {d, c, a, b}) n->AddToGroup("g");
+    auto names = [&] {
+        std::string s;
+        for (Node* n : tree.GetNodesInGroup("g")) s += n->GetName();
+        return s;
+    };
+    EXPECT_EQ(names(), "ABCD");
+    a->MoveChild(d, 0);
+    EXPECT_EQ(names(), "ADBC");
+    c->Reparent(d);
+    EXPECT_EQ(names(), "ADCB");
+    b->RemoveFromGroup("g");
+    EXPECT_EQ(names(), "ADC");
+    EXPECT_EQ(tree.GetFirstNodeInGroup("g"), a);
+    EXPECT_TRUE(c->IsInGroup("g"));
+    EXPECT_EQ(tree.GetNodesInGroup("nobody").size(), 0u);
+    EXPECT_EQ(tree.GetFirstNodeInGroup("nobody"), nullptr);
+}
+
+TEST_F(NodeTest, GroupOrderAcrossDeepAndWideTrees) {
+    // Many members at different depths, joined in reverse; compare against a depth-first walk.
+    std::vector<Node*> expected;
+    Node* top = root()->Make<Node>("Top");
+    std::vector<Node*> all;
+    for (int i = 0; i < 6; ++i) {
+        Node* p = top->Make<Node>("P" + std::to_string(i));
+        all.push_back(p);
+        for (int k = 0; k < 3; ++k) {
+            Node* q = p->Make<Node>("Q" + std::to_string(k));
+            all.push_back(q);
+            all.push_back(q->Make<Node>("R"));
+        }
+    }
+    for (auto it = all.rbegin(); it != all.rend(); ++it) (*it)->AddToGroup("g");
+    EXPECT_EQ(tree.GetNodesInGroup("g"), all);
+}
+
+TEST_F(NodeTest, ServicesLiveUnderTheRootAheadOfTheScreen) {
+    tree.ChangeSceneToNode(std::make_unique<Node>("Screen"));
+    tree.Step(0.016);
+    Node* svc = tree.AddService(std::make_unique<Node>("Global"));
+    EXPECT_EQ(tree.GetService("Global"), svc);
+    EXPECT_EQ(tree.GetService("Nope"), nullptr);
+    EXPECT_LT(svc->GetIndex(), tree.GetCurrentScene()->GetIndex());
+    EXPECT_EQ(tree.GetCurrentScene()->GetNodeOrNull("/root/Global"), svc);
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneTree.h"
+
+using namespace eng;
+
+namespace {
+
+class Ticker : public Node {
+public:
+    explicit Ticker(std::string name, std::vector<std::string>* log = nullptr)
+        : Node(std::move(name)), log_(log) {}
+    int frames = 0;
+    int physicsTicks = 0;
+    double processed = 0.0;
+    double physicsTime = 0.0;
+    std::function<void()> onProcess;
+    void Process(double dt) override {
+        ++frames;
+        processed += dt;
+        if (log_) log_->push_back(GetName());
+        if (onProcess) onProcess();
+    }
+    void PhysicsProcess(double dt) override {
+        ++physicsTicks;
+        physicsTime += dt;
+    }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+constexpr double kFrame = 1.0 / 60.0;
+
+}  // namespace
+
+TEST(Process, RunsParentBeforeChildInTreeOrder) {
+    SceneTree tree;
+    std::vector<std::string> log;
+    auto* a = tree.GetRoot()->Make<Ticker>("A", &log);
+    a->Make<Ticker>("A1", &log)->Make<Ticker>("A11", &log);
+    a->Make<Ticker>("A2", &log);
+    tree.GetRoot()->Make<Ticker>("B", &log);
+    tree.Step(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"A", "A1", "A11", "A2", "B"}));
+}
+
+TEST(Process, ModesAgainstPause) {
+    // mode of the parent, mode of the child, runs unpaused, runs paused
+    struct Case {
+        ProcessMode parent, child;
+        bool unpaused, paused;
+    };
+    const std::vector<Case> cases = {
+        {ProcessMode::Inherit, ProcessMode::Inherit, true, false},
+        {ProcessMode::Pausable, ProcessMode::Inherit, true, false},
+        {ProcessMode::WhenPaused, ProcessMode::Inherit, false, true},
+        {ProcessMode::Always, ProcessMode::Inherit, true, true},
+        {ProcessMode::Disabled, ProcessMode::Inherit, false, false},
+        {ProcessMode::Always, ProcessMode::Pausable, true, false},
+        {ProcessMode::Disabled, ProcessMode::Always, true, true},
+        {ProcessMode::Pausable, ProcessMode::WhenPaused, false, true},
+        {ProcessMode::Always, ProcessMode::Disabled, false, false},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SceneTree tree;
+        auto* parent = tree.GetRoot()->Make<Node>("P");
+        parent->SetProcessMode(c.parent);
+        auto* child = parent->Make<Ticker>("C");
+        child->SetProcessMode(c.child);
+        tree.Step(kFrame);
+        EXPECT_EQ(child->frames, c.unpaused ? 1 : 0) << "case " << i;
+        EXPECT_EQ(child->physicsTicks, c.unpaused ? 1 : 0) << "case " << i;
+        EXPECT_EQ(child->CanProcess(), c.unpaused) << "case " << i;
+        tree.SetPaused(true);
+        tree.Step(kFrame);
+        EXPECT_EQ(child->frames, (c.unpaused ? 1 : 0) + (c.paused ? 1 : 0)) << "case " << i;
+        EXPECT_EQ(child->CanProcess(), c.paused) << "case " << i;
+    }
+}
+
+TEST(Process, ChangingAModeTakesEffectNextFrame) {
+    SceneTree tree;
+    auto* t = tree.GetRoot()->Make<Ticker>("T");
+    tree.Step(kFrame);
+    t->SetProcessMode(ProcessMode::Disabled);
+    tree.Step(kFrame);
+    t->SetProcessMode(ProcessMode::Inherit);
+    t->SetProcess(false);
+    tree.Step(kFrame);
+    EXPECT_EQ(t->frames, 1);
+    EXPECT_EQ(t->physicsTicks, 2);  // disabled stops both; SetProcess only the per-frame call
+}
+
+TEST(Process, TimeScaleScalesProcessAndPhysicsDeltas) {
+    SceneTree tree;
+    auto* t = tree.GetRoot()->Make<Ticker>("T");
+    tree.SetTimeScale(0.5);
+    for (int i = 0; i < 60; ++i) tree.Step(kFrame);
+    EXPECT_NEAR(t->processed, 0.5, 1e-9);
+    EXPECT_EQ(t->physicsTicks, 60);  // ticks keep their rate; each carries a scaled step
+    EXPECT_NEAR(t->physicsTime, 0.5, 1e-9);
+    EXPECT_NEAR(tree.GetTime(), 0.5, 1e-9);
+}
+
+TEST(Process, PhysicsTicksAt60HzWhateverTheFrameLength) {
+    struct Case {
+        double frame;
+        int frames;
+        int ticks;
+    };
+    const std::vector<Case> cases = {
+        {1.0 / 60.0, 60, 60},   {1.0 / 120.0, 120, 60}, {1.0 / 30.0, 30, 60},
+        {1.0 / 144.0, 144, 60}, {0.1, 10, 60},
+    };
+    for (const Case& c : cases) {
+        SceneTree tree;
+        auto* t = tree.GetRoot()->Make<Ticker>("T");
+        for (int i = 0; i < c.frames; ++i) tree.Step(c.frame);
+        EXPECT_NEAR(t->physicsTicks, c.ticks, 1) << c.frame;
+    }
+}
+
+TEST(Process, ALongFrameRunsAtMostEightTicksAndKeepsTheFraction) {
+    SceneTree tree;
+    auto* t = tree.GetRoot()->Make<Ticker>("T");
+    tree.Step(10.5 / 60.0);
+    EXPECT_EQ(t->physicsTicks, 8);
+    tree.Step(0.5 / 60.0);  // the half tick left over plus this half make one
+    EXPECT_EQ(t->physicsTicks, 9);
+}
+
+TEST(Process, NodesFreedOrAddedDuringTheWalkAreHandled) {
+    SceneTree tree;
+    auto* killer = tree.GetRoot()->Make<Ticker>("Killer");
+    auto* victim = tree.GetRoot()->Make<Ticker>("Victim");
+    Weak<Ticker> weakVictim(victim);
+    Ticker* added = nullptr;
+    killer->onProcess = [&] {
+        if (Ticker* v = weakVictim.Get()) tree.GetRoot()->RemoveChild(v).reset();  // freed at once
+        if (!added) added = tree.GetRoot()->Make<Ticker>("Added");
+    };
+    tree.Step(kFrame);
+    EXPECT_FALSE(weakVictim);
+    EXPECT_EQ(added->frames, 0);  // joins the walk next frame
+    tree.Step(kFrame);
+    EXPECT_EQ(added->frames, 1);
+}
+
+TEST(Process, InputGoesDeepestAndLastFirstUntilHandled) {
+    struct Catcher : Node {
+        using Node::Node;
+        std::vector<std::string>* log = nullptr;
+        bool handle = false;
+        bool OnInput(const InputEvent&) override {
+            log->push_back(GetName());
+            return handle;
+        }
+    };
+    SceneTree tree;
+    std::vector<std::string> log;
+    auto* a = tree.GetRoot()->Make<Catcher>("A");
+    auto* b = a->Make<Catcher>("B");
+    auto* c = tree.GetRoot()->Make<Catcher>("C");
+    for (Catcher* n : {a, b, c}) n->log = &log;
+    b->handle = true;
+    tree.PushInput(std::make_unique<InputEventKey>());
+    tree.Step(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"C", "B"}));
+
+    log.clear();
+    tree.SetInputInterceptor([](const InputEvent&) { return true; });
+    tree.PushInput(std::make_unique<InputEventKey>());
+    tree.Step(kFrame);
+    EXPECT_TRUE(log.empty());
+}

@@ -1,0 +1,196 @@
+#include "engine/statechart/StateChart.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/ClassDB.h"
+#include "engine/resource/PackedScene.h"
+#include "engine/scene/SceneTree.h"
+
+using namespace eng;
+
+namespace {
+
+// Owner with handlers for Idle and Fire (Fire has no exit handler, Done has none at all).
+class ChartOwner : public Node {
+    ENG_CLASS(ChartOwner, Node)
+public:
+    using Node::Node;
+    std::vector<std::string> log;
+    std::function<void(ChartOwner&, const std::string&)> onHook;
+    bool wasReadyAtFirstEntry = false;
+    bool readySeen = false;
+    StateChart* chart = nullptr;
+
+    void Hook(const std::string& what) {
+        log.push_back(what);
+        if (onHook) onHook(*this, what);
+    }
+    void IdleEntered() {
+        if (log.empty()) wasReadyAtFirstEntry = readySeen;
+        Hook("IdleEntered");
+    }
+    void IdleProcessing(double delta) { Hook("IdleProcessing " + std::to_string(delta)); }
+    void IdleExited() { Hook("IdleExited"); }
+    void FireEntered() { Hook("FireEntered:" + (chart ? chart->GetCurrentState() : std::string())); }
+    void FireProcessing(double) { Hook("FireProcessing"); }
+
+protected:
+    void OnReady() override { readySeen = true; }
+};
+
+}  // namespace
+
+ENG_REGISTER(ChartOwner, "TestChartOwner") {
+    c.Method("IdleEntered", &ChartOwner::IdleEntered);
+    c.Method("IdleProcessing", &ChartOwner::IdleProcessing);
+    c.Method("IdleExited", &ChartOwner::IdleExited);
+    c.Method("FireEntered", &ChartOwner::FireEntered);
+    c.Method("FireProcessing", &ChartOwner::FireProcessing);
+}
+
+namespace {
+
+class StateChartTest : public ::testing::Test {
+protected:
+    SceneTree tree;
+    ChartOwner* owner = nullptr;
+    StateChart* chart = nullptr;
+
+    // A shooter's chart: Idle <-> Fire, with Fire re-entering itself; Done is a dead end.
+    void Build() {
+        auto o = std::make_unique<ChartOwner>("Plant");
+        auto c = std::make_unique<StateChart>();
+        c->AddState("Idle");
+        c->AddState("Fire");
+        c->AddState("Done");
+        c->AddTransition("IdleToFire", "Idle", "Fire");
+        c->AddTransition("FireToFire", "Fire", "Fire");
+        c->AddTransition("FireToIdle", "Fire", "Idle");
+        c->AddTransition("FireToDone", "Fire", "Done");
+        c->SetInitialState("Idle");
+        chart = o->AddChild(std::move(c));
+        o->chart = chart;
+        owner = tree.GetRoot()->AddChild(std::move(o));
+    }
+    void ClearLog() { owner->log.clear(); }
+};
+
+TEST_F(StateChartTest, StartsInInitialStateOnceOwnerIsReady) {
+    Build();
+    EXPECT_EQ(chart->GetCurrentState(), "Idle");
+    EXPECT_TRUE(owner->wasReadyAtFirstEntry);
+    EXPECT_EQ(owner->log, std::vector<std::string>{"IdleEntered"});
+}
+
+TEST_F(StateChartTest, TransitionsSelfReentryAndIgnoredEvents) {
+    Build();
+    ClearLog();
+    chart->SendEvent("IdleToFire");
+    chart->SendEvent("FireToFire");
+    chart->SendEvent("IdleToFire");  // no such transition out of Fire
+    chart->SendEvent("NoSuchEvent");
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"IdleExited", "FireEntered:Fire", "FireEntered:Fire"}));
+    EXPECT_EQ(chart->GetCurrentState(), "Fire");
+    chart->SendEvent("FireToDone");  // neither Fire's exit nor Done's handlers exist: nothing is called
+    EXPECT_TRUE(chart->IsInState("Done"));
+    EXPECT_EQ(owner->log.size(), 3u);
+}
+
+TEST_F(StateChartTest, EventsSentFromHandlersWaitForTheTransitionAndKeepOrder) {
+    Build();
+    ClearLog();
+    owner->onHook = [](ChartOwner& o, const std::string& what) {
+        if (what == "FireEntered:Fire" && o.log.size() == 2) {
+            o.chart->SendEvent("FireToIdle");
+            o.chart->SendEvent("IdleToFire");
+            o.log.push_back("sent");
+        }
+    };
+    chart->SendEvent("IdleToFire");
+    // Both queued events ran, in order, after the first transition and before SendEvent returned.
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"IdleExited", "FireEntered:Fire", "sent", "IdleEntered",
+                                                    "IdleExited", "FireEntered:Fire"}));
+    EXPECT_EQ(chart->GetCurrentState(), "Fire");
+}
+
+TEST_F(StateChartTest, ProcessesWithItsNode) {
+    Build();
+    ClearLog();
+    tree.SetTimeScale(2.0);
+    tree.Step(0.25);
+    ASSERT_EQ(owner->log.size(), 1u);
+    EXPECT_EQ(owner->log[0], "IdleProcessing " + std::to_string(0.5));
+
+    tree.SetPaused(true);
+    tree.Step(0.25);
+    tree.SetPaused(false);
+    owner->SetProcessMode(ProcessMode::Disabled);
+    tree.Step(0.25);
+    EXPECT_EQ(owner->log.size(), 1u);
+
+    owner->SetProcessMode(ProcessMode::Inherit);
+    chart->SendEvent("IdleToFire");
+    ClearLog();
+    tree.Step(0.25);
+    EXPECT_EQ(owner->log, std::vector<std::string>{"FireProcessing"});
+}
+
+TEST_F(StateChartTest, EventFromProcessingActsAtOnce) {
+    Build();
+    ClearLog();
+    owner->onHook = [](ChartOwner& o, const std::string& what) {
+        if (what.rfind("IdleProcessing", 0) == 0) o.chart->SendEvent("IdleToFire");
+    };
+    tree.Step(0.1);
+    EXPECT_EQ(chart->GetCurrentState(), "Fire");
+    EXPECT_EQ(owner->log.back(), "FireEntered:Fire");
+}
+
+TEST_F(StateChartTest, HandlerThatFreesTheOwnerIsSafe) {
+    Build();
+    owner->onHook = [this](ChartOwner&, const std::string& what) {
+        if (what == "IdleExited") {
+            std::unique_ptr<Node> gone = tree.GetRoot()->RemoveChild(owner);
+            owner = nullptr;
+            chart = nullptr;
+            gone.reset();
+        }
+    };
+    Weak<StateChart> weak(chart);
+    chart->SendEvent("IdleToFire");
+    EXPECT_FALSE(weak.IsValid());
+    tree.Step(0.1);
+}
+
+TEST(StateChartScene, BuiltFromSceneProperties) {
+    SceneTree tree;
+    auto scene = std::make_shared<PackedScene>();
+    scene->SetPath("test/ChartScene");
+    scene->SetData(Json::parse(R"({"root": {"class": "TestChartOwner", "name": "Plant", "children": [
+        {"class": "StateChart", "name": "Chart", "props": {
+            "states": ["Idle", "Fire"],
+            "transitions": [{"event": "IdleToFire", "from": "Idle", "to": "Fire"},
+                            {"event": "FireToIdle", "from": "Fire", "to": "Idle"},
+                            {"event": "Broken", "from": "Idle", "to": "Nowhere"}],
+            "initialState": "Fire"}}]}})"));
+    std::string captured;
+    SetLogCapture(&captured);
+    auto root = scene->InstantiateAs<ChartOwner>();
+    ASSERT_TRUE(root);
+    auto* chart = root->GetNodeAs<StateChart>("Chart");
+    root->chart = chart;
+    auto* owner = tree.GetRoot()->AddChild(std::move(root));
+    SetLogCapture(nullptr);
+    EXPECT_NE(captured.find("Nowhere"), std::string::npos);
+    EXPECT_EQ(chart->GetCurrentState(), "Fire");
+    chart->SendEvent("Broken");
+    chart->SendEvent("FireToIdle");
+    EXPECT_EQ(chart->GetCurrentState(), "Idle");
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"FireEntered:Fire", "IdleEntered"}));
+}
+
+}  // namespace
