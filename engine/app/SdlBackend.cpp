@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app/Backend.h"
+#include "engine/audio/AudioServer.h"
 #include "engine/core/Log.h"
 #include "engine/gui/Gui.h"
 #include "engine/render/Canvas.h"
@@ -51,6 +52,7 @@ class SdlBackend final : public Backend {
 public:
     ~SdlBackend() override {
         Window::SetActive(nullptr);
+        AudioServer::Get().Shutdown();
         renderer_.reset();
         window_.reset();
         for (SDL_Joystick* j : joysticks_) SDL_JoystickClose(j);
@@ -83,7 +85,8 @@ public:
         window_ = std::make_unique<SdlWindow>(sdlWindow_);
         Window::SetActive(window_.get());
         SDL_StartTextInput();
-        // Audio: the sound service starts here once the audio backend exists (single call site).
+        // Sound is optional: without a device the game plays silently.
+        AudioServer::InitSdl();
         return true;
     }
 
