@@ -100,53 +100,55 @@ void AnimationState::ClearTracks() {
 }
 
 void AnimationState::QueueEvents(const std::shared_ptr<TrackEntry>& entry, double from, double to,
-                                 bool includeTo) {
+                                 bool includeFrom) {
     for (const EventKey& ev : entry->animation_->events) {
-        if (ev.time < from) continue;
-        if (ev.time > to || (ev.time == to && !includeTo)) break;
+        if (ev.time < from || (ev.time == from && !includeFrom)) continue;
+        if (ev.time > to) break;
         reports_.push_back(Report{ReportKind::Event, entry, ev.name});
     }
 }
 
 void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, double d) {
+    if (!(d > 0.0)) return;  // a frozen play head passes nothing
     double end = entry->end_;
     double t0 = entry->trackTime_;
     double t1 = t0 + d;
     entry->trackTime_ = t1;
+    // The play head passes the events after where it stood, up to and including where it gets;
+    // an entry that has not moved yet also passes those at its very start.
+    bool fresh = !entry->moved_;
+    entry->moved_ = true;
     if (!entry->loop_) {
         if (entry->completions_ > 0) return;
         if (t1 < end) {
-            QueueEvents(entry, t0, t1, false);
+            QueueEvents(entry, t0, t1, fresh);
             return;
         }
-        QueueEvents(entry, t0, end, true);
+        QueueEvents(entry, t0, end, fresh);
         ++entry->completions_;
         reports_.push_back(Report{ReportKind::Complete, entry, {}});
         return;
     }
     if (end <= 0.0) {
         // A looping entry of no length completes on every update that moves it.
-        if (d > 0.0) {
-            QueueEvents(entry, 0.0, 0.0, true);
-            ++entry->completions_;
-            reports_.push_back(Report{ReportKind::Complete, entry, {}});
-        }
+        QueueEvents(entry, 0.0, 0.0, true);
+        ++entry->completions_;
+        reports_.push_back(Report{ReportKind::Complete, entry, {}});
         return;
     }
-    double loopStart = std::floor(t0 / end) * end;
-    double local = t0 - loopStart;
+    double local = t0 - std::floor(t0 / end) * end;
     double remaining = d;
     for (int loops = 0; loops < kMaxLoopsPerUpdate; ++loops) {
         if (local + remaining < end) {
-            QueueEvents(entry, local, local + remaining, false);
+            QueueEvents(entry, local, local + remaining, fresh);
             return;
         }
-        QueueEvents(entry, local, end, true);
+        QueueEvents(entry, local, end, fresh);
         ++entry->completions_;
         reports_.push_back(Report{ReportKind::Complete, entry, {}});
         remaining -= end - local;
         local = 0.0;
-        if (remaining <= 0.0) return;
+        fresh = true;  // the next loop starts at its own beginning, reached even with no time left
     }
 }
 

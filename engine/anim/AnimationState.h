@@ -18,7 +18,8 @@ class SkeletonData;
 ///
 /// Reports are queued while an update runs and handed to the listener at fixed points, so a
 /// listener may set animations, queue more or free the owner from inside one:
-///   - an event when the play head passes its time (an event at time 0 fires when play starts);
+///   - an event when the play head passes its time: after where it stood, up to where it gets (an
+///     event at time 0 fires when play starts and at the start of every loop);
 ///   - a completion at the end of every loop of a looping entry, and once at the end of a
 ///     non-looping one.
 /// While a completion is reported the completing entry is still the track's current one; a
@@ -73,7 +74,7 @@ private:
     Track& TrackAt(int track);
     /// Moves the entry's play head by d and queues what it passes.
     void Advance(const std::shared_ptr<TrackEntry>& entry, double d);
-    void QueueEvents(const std::shared_ptr<TrackEntry>& entry, double from, double to, bool includeTo);
+    void QueueEvents(const std::shared_ptr<TrackEntry>& entry, double from, double to, bool includeFrom);
     /// Hands queued reports over; false when the state was destroyed by a listener.
     bool Deliver();
     bool UpdateTrack(int index, double d);

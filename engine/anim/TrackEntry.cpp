@@ -26,6 +26,7 @@ void TrackEntry::SetTrackTime(double time) {
         time = 0.0;
     }
     trackTime_ = time;
+    moved_ = moved_ || time > 0.0;  // events at the new place are not raised by the move
     // A non-looping entry moved before its end will complete again when it gets there; moved to
     // or past it, it completes on its next update.
     if (!loop_) completions_ = 0;

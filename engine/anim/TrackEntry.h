@@ -44,6 +44,7 @@ private:
     int track_ = 0;
     int completions_ = 0;
     bool loop_ = false;
+    bool moved_ = false;  // has advanced at least once (or was moved by a seek)
 };
 
 }  // namespace eng
