@@ -193,12 +193,19 @@ void Renderer::RoundedRectPoints(const Rect2& r, double radius, std::vector<Vec2
 void Renderer::FillRoundedRect(const Rect2& r, double radius, Color c) {
     if (radius <= 0) return FillRect(r, c);
     RoundedRectPoints(r, radius, points_);
-    FillPolygon(points_, c);
+    // Convex: a fan from the centre needs no ear clipping.
+    AddVertex(r.Center(), c);
+    int n = static_cast<int>(points_.size());
+    for (const Vec2& p : points_) AddVertex(p, c);
+    for (int i = 0; i < n; ++i) indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % n});
+    Submit(nullptr);
 }
 
 void Renderer::StrokeRoundedRect(const Rect2& r, double radius, Color c, double width) {
     if (radius <= 0) return StrokeRect(r, c, width);
-    RoundedRectPoints(r, radius, points_);
+    // Stroke inside the box, as StrokeRect does.
+    double h = width / 2;
+    RoundedRectPoints(Rect2(r.position + Vec2{h, h}, r.size - Vec2{width, width}), radius - h, points_);
     StrokePolyline(points_, c, width, true);
 }
 

@@ -21,6 +21,7 @@ ENG_REGISTER(Sprite2D, "Sprite2D") {
 void Sprite2D::SetTexturePath(const std::string& path) {
     texturePath_ = path;
     texture_ = TextureCache::Load(path);
+    name_.Set(path.substr(path.find_last_of('/') + 1), 12);
 }
 
 void Sprite2D::SetTexture(TexturePtr tex) {
@@ -52,9 +53,7 @@ void Sprite2D::Draw(Renderer& r) {
     r.FillRect(dst, kPlaceholderColor);
     r.StrokeRect(dst, Color(1, 1, 1, 1), 2);
     // The picture's file name, so a missing piece of art is easy to spot.
-    std::string name = texturePath_;
-    if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
-    DrawTextLine(r, name, dst.position + Vec2{4, 4}, 12, Color(1, 1, 1, 1));
+    name_.Draw(r, Rect2(dst.position + Vec2{4, 4}, dst.size), Color(1, 1, 1, 1), HAlign::Left, VAlign::Top);
 }
 
 }  // namespace eng

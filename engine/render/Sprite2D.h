@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/render/TextDraw.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node2D.h"
 
@@ -46,6 +47,7 @@ public:
 private:
     std::string texturePath_;
     TexturePtr texture_;
+    CachedText name_;
 };
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneTree.h"
 #include "game/Core/GameSaveConfig.h"
 #include "game/Core/GameSaveManager.h"
+#include "game/Core/ObjectManager.h"
 #include "game/Prefab/Battle/BattleSun/BattleSun.h"
 
 namespace game {
@@ -267,12 +268,11 @@ double BattleManager::GetRowPos(double row) const {
 BattleSun* BattleManager::CreateSun(double num, eng::Vec2 pos, double delay) {
     eng::SceneTree* tree = GetTree();
     eng::Node* parent = GetSunControl();
-    eng::Node* pools = tree ? tree->GetService("ObjectManager") : nullptr;
+    auto* pools = tree ? tree->GetServiceAs<ObjectManager>("ObjectManager") : nullptr;
     if (!parent || !pools) return nullptr;
     auto scene = eng::ResourceLoader::LoadScene(kSunScene);
     if (!scene) return nullptr;
-    eng::Value args[] = {eng::ValueConv<std::shared_ptr<eng::PackedScene>>::To(scene), eng::Value(parent)};
-    auto* sun = dynamic_cast<BattleSun*>(pools->Call("PoolPop", args).AsObject());
+    auto* sun = dynamic_cast<BattleSun*>(pools->PoolPop(scene, parent));
     if (!sun) return nullptr;
     sun->SetGlobalPosition(pos);
     sun->sunNum = static_cast<int>(num);

@@ -3,9 +3,43 @@
 #include <algorithm>
 
 #include "engine/core/ClassDB.h"
+#include "engine/render/CanvasLayer.h"
+#include "engine/render/Font.h"
+#include "engine/render/TextDraw.h"
 #include "engine/scene/SceneTree.h"
 
 namespace game {
+
+namespace {
+const eng::Vec2 kBannerPos{205.0, 16.0};
+const eng::Vec2 kBannerSize{640.0, 72.0};
+const eng::Vec2 kTextInset{16.0, 10.0};
+constexpr int kTextSize = 20;
+}  // namespace
+
+/// The banner's text, wrapped to the banner's width once when it changes, not every frame.
+class BroadCastLabel : public eng::Node2D {
+public:
+    BroadCastLabel() : eng::Node2D("BroadCastLabel") {}
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text) {
+        if (text == text_) return;
+        text_ = std::move(text);
+        lines_.clear();
+        eng::Fonts::WrapLines(text_, kTextSize, kBannerSize.x - 2 * kTextInset.x, lines_);
+    }
+    void Draw(eng::Renderer& r) override {
+        double lineHeight = eng::Fonts::LineHeight(kTextSize);
+        for (size_t i = 0; i < lines_.size(); ++i)
+            eng::DrawTextLine(r, lines_[i], {0.0, lineHeight * static_cast<double>(i)}, kTextSize,
+                              eng::Color(1, 1, 1, 1), 1);
+    }
+
+private:
+    std::string text_;
+    std::vector<std::string> lines_;
+};
 
 ENG_REGISTER(BroadCastManager, "BroadCastManager") {
     c.Prop("stay", &BroadCastManager::stay);
@@ -17,10 +51,18 @@ ENG_REGISTER(BroadCastManager, "BroadCastManager") {
 }
 
 BroadCastManager::BroadCastManager() : eng::Node("BroadCastManager") {
-    auto* broad = Make<eng::CanvasItem>("Broad");
+    auto* layer = Make<eng::CanvasLayer>("BroadCastLayer");
+    layer->layer = kLayer;
+    auto* broad = layer->Make<eng::ShapeRect>("Broad");
+    broad->position = kBannerPos;
+    broad->size = kBannerSize;
+    broad->color = eng::Color(0.0, 0.0, 0.0, 0.65);
+    broad->cornerRadius = 8.0;
     broad->Hide();
     broad_ = broad;
-    label_ = broad->Make<eng::CanvasItem>("BroadCastLabel");
+    auto* label = broad->Make<BroadCastLabel>();
+    label->position = kTextInset;
+    label_ = label;
     auto* timer = Make<eng::Timer>();
     timer->SetName("BroadCastTimer");
     timer->oneShot = true;
@@ -38,7 +80,7 @@ void BroadCastManager::OnReady() {
 
 void BroadCastManager::BroadCastAdd(std::shared_ptr<BroadCastConfig> config) {
     if (!config) return;
-    if (labelText_ == config->broadCastString) return;
+    if (GetLabelText() == config->broadCastString) return;
     if (std::find(broadCastList.begin(), broadCastList.end(), config) != broadCastList.end()) return;
     broadCastList.push_back(std::move(config));
 }
@@ -90,8 +132,14 @@ bool BroadCastManager::IsBannerVisible() const {
     return broad && broad->IsVisible();
 }
 
+const std::string& BroadCastManager::GetLabelText() const {
+    static const std::string none;
+    auto* label = label_.Get();
+    return label ? label->GetText() : none;
+}
+
 void BroadCastManager::SetLabelText(std::string text) {
-    labelText_ = std::move(text);
+    if (auto* label = label_.Get()) label->SetText(std::move(text));
 }
 
 void BroadCastManager::SetBannerVisible(bool visible) {

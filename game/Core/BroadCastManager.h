@@ -5,7 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
-#include "engine/scene/CanvasItem.h"
+#include "engine/render/ShapeNode2D.h"
 #include "engine/scene/Timer.h"
 #include "game/Resource/BroadCast/BroadCastConfig.h"
 
@@ -15,9 +15,11 @@ class SceneTree;
 
 namespace game {
 
+class BroadCastLabel;
+
 /// The banner that shows queued messages one at a time, on top of every screen.
-/// Children: the banner "Broad" holding the label "BroadCastLabel", and the one-shot timer
-/// "BroadCastTimer" that ends a timed message.
+/// Children: a screen-space layer above every other holding the banner "Broad" with the label
+/// "BroadCastLabel" in it, and the one-shot timer "BroadCastTimer" that ends a timed message.
 class BroadCastManager : public eng::Node {
     ENG_CLASS(BroadCastManager, eng::Node)
 public:
@@ -37,8 +39,10 @@ public:
     void Next();
     void BraodCastClear();
 
+    static constexpr int kLayer = 100;
+
     /// What the label shows ("" when cleared).
-    const std::string& GetLabelText() const { return labelText_; }
+    const std::string& GetLabelText() const;
     bool IsBannerVisible() const;
     eng::Timer* GetTimer() const { return timer_.Get(); }
 
@@ -51,11 +55,9 @@ private:
     void SetLabelText(std::string text);
     void SetBannerVisible(bool visible);
 
-    eng::Weak<eng::CanvasItem> broad_;
-    eng::Weak<eng::CanvasItem> label_;
+    eng::Weak<eng::ShapeRect> broad_;
+    eng::Weak<BroadCastLabel> label_;
     eng::Weak<eng::Timer> timer_;
-    // The label node draws no text yet; the text it shows is kept here.
-    std::string labelText_;
 };
 
 }  // namespace game

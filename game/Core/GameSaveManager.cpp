@@ -87,8 +87,15 @@ bool WriteAtomically(const fs::path& file, const std::string& data, std::string&
     if (!ok) {
         std::error_code ec;
         fs::remove(temp, ec);
+        return false;
     }
-    return ok;
+    // The rename itself must reach the disk too; failing that is not worth losing the new save.
+    int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
 }
 
 /// Every profile is a dictionary of sub-records, each a dictionary.

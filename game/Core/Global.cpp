@@ -1,12 +1,16 @@
 #include "game/Core/Global.h"
 
+#include <span>
+
 #include "engine/core/ClassDB.h"
 #include "engine/input/Input.h"
 #include "engine/resource/Paths.h"
 #include "engine/resource/ResourceLoader.h"
 #include "engine/scene/SceneTree.h"
+#include "game/Core/AudioManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameInputController.h"
+#include "game/Core/ObjectManager.h"
 #include "game/Core/TutorialManager.h"
 
 namespace game {
@@ -20,6 +24,7 @@ ENG_REGISTER(Global, "Global") {
     c.Prop("playerNum", &Global::playerNum);
     c.Method("SceneChange", &Global::SceneChange);
     c.Method("SceneReload", &Global::SceneReload);
+    c.Method("LoadMP3", &Global::LoadMP3, {eng::Value(true)});
     c.Method("LoadJson", &Global::LoadJson);
 }
 
@@ -55,12 +60,19 @@ void Global::CleanUp() {
     eng::SceneTree* tree = GetTree();
     tree->SetPaused(false);
     if (auto* battle = BattleManager::Find(tree)) battle->battleStart = false;
-    // The pool and audio services are reached by name and operation, so the screen change does
-    // not depend on how they are built.
-    if (eng::Node* pools = tree->GetService("ObjectManager")) pools->CallIfPresent("Clear");
-    if (eng::Node* audio = tree->GetService("AudioManager")) audio->CallIfPresent("AudioStopAll");
+    if (auto* pools = tree->GetServiceAs<ObjectManager>("ObjectManager")) pools->Clear();
+    if (auto* audio = tree->GetServiceAs<AudioManager>("AudioManager")) audio->AudioStopAll();
     if (auto* tutorial = TutorialManager::Find(tree)) tutorial->TutorialClear();
     tree->SetTimeScale(1.0);
+}
+
+std::shared_ptr<eng::AudioStream> Global::LoadMP3(const std::string& path, bool loop) {
+    auto bytes = eng::Paths::ReadText(path);
+    if (!bytes) return nullptr;
+    auto data = std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+    // An undecodable file comes back as a silent stream, after a line saying why.
+    auto stream = eng::AudioStream::FromBytes(data, loop, path);
+    return stream->IsSilent() ? nullptr : stream;
 }
 
 eng::Value Global::LoadJson(const std::string& path) {

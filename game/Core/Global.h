@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioStream.h"
 #include "engine/core/Value.h"
 #include "engine/resource/PackedScene.h"
 #include "engine/scene/Node.h"
@@ -39,6 +40,9 @@ public:
     void SceneChange(std::shared_ptr<eng::PackedScene> scene);
     /// The same clean-up, then the current screen is loaded again; preScene stays.
     void SceneReload();
+    /// The MP3 file at `path` as a stream (looping when `loop`); none when the file is missing or
+    /// cannot be decoded, so the caller falls back to its configured stream.
+    std::shared_ptr<eng::AudioStream> LoadMP3(const std::string& path, bool loop = true);
     /// The JSON value of the file at `path`, none when it is missing or not valid JSON.
     eng::Value LoadJson(const std::string& path);
 

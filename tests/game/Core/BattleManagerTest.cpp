@@ -10,6 +10,7 @@
 #include "engine/scene/Node2D.h"
 #include "game/Core/GameSaveManager.h"
 #include "game/Core/Global.h"
+#include "game/Core/ObjectManager.h"
 #include "game/Prefab/Battle/BattleSun/BattleSun.h"
 #include "tests/game/GameTestEnv.h"
 
@@ -50,23 +51,7 @@ public:
     int expNum = 7;
 };
 
-// Hands out instances of the asked scene, so the facade's use of the pool can be watched.
-class FakeObjectManager : public eng::Node {
-    ENG_CLASS(FakeObjectManager, eng::Node)
-public:
-    FakeObjectManager() : eng::Node("ObjectManager") {}
-    std::vector<std::string> popped;
-    eng::Node* PoolPop(std::shared_ptr<eng::PackedScene> scene, eng::Node* parent) {
-        popped.push_back(scene->GetPath());
-        return parent->AddChildNode(scene->Instantiate());
-    }
-};
-
 }  // namespace gametest
-
-ENG_REGISTER(gametest::FakeObjectManager, "TestFakeObjectManager") {
-    c.Method("PoolPop", &gametest::FakeObjectManager::PoolPop);
-}
 
 namespace gametest {
 namespace {
@@ -213,10 +198,10 @@ TEST_F(BattleManagerTest, ChangeLimitAppendsACopyThenChangesIt) {
 }
 
 TEST_F(BattleManagerTest, CreateSunTakesItFromThePoolUnderTheSunControl) {
-    auto* pools = tree->AddService(std::make_unique<FakeObjectManager>());
+    auto* pools = tree->AddService(std::make_unique<game::ObjectManager>());
     game::BattleSun* sun = battle->CreateSun(25.9, {300, 200}, 0.4);
     ASSERT_TRUE(sun);
-    EXPECT_EQ(pools->popped, (std::vector<std::string>{game::BattleManager::kSunScene}));
+    EXPECT_TRUE(pools->GetPool(game::BattleManager::kSunScene));
     EXPECT_EQ(sun->GetParent(), control->sunControl);
     EXPECT_EQ(sun->GetGlobalPosition().x, 300);
     EXPECT_EQ(sun->GetGlobalPosition().y, 200);

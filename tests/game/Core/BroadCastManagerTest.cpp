@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Canvas.h"
+#include "engine/render/ShapeNode2D.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/SceneTree.h"
 
 namespace gametest {
@@ -134,6 +137,27 @@ TEST_F(BroadCastManagerTest, ClearEmptiesEverything) {
     Frames(5);
     ExpectShown("");
     EXPECT_EQ(overs, 0);
+}
+
+TEST_F(BroadCastManagerTest, TheBannerCoversAnyScreen) {
+    // A screen that paints everything white, as high as it can in the world.
+    auto screen = std::make_unique<eng::ShapeRect>("Screen");
+    screen->size = {1050, 600};
+    screen->zIndex = 4096;
+    tree.ChangeSceneToNode(std::move(screen));
+    eng::SoftwareRenderer renderer;
+    eng::CanvasDrawer drawer;
+    auto bannerCorner = [&] {
+        drawer.Draw(tree, renderer);
+        return renderer.PixelAt(835, 80);
+    };
+    Frames(1);
+    EXPECT_GT(bannerCorner().r, 0.9);
+    board->BroadCastAdd(Message("on top", -1.0));
+    Frames(1);
+    EXPECT_LT(bannerCorner().r, 0.5);
+    board->BraodCastClear();
+    EXPECT_GT(bannerCorner().r, 0.9);
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+#include "engine/gui/Button.h"
+
+#include <algorithm>
+
+#include "engine/core/ClassDB.h"
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite2D.h"
+#include "engine/render/TextDraw.h"
+
+namespace eng {
+
+ENG_REGISTER(Button, "Button") {
+    c.Prop("text", &Button::GetText, &Button::SetText);
+    c.Prop("fontSize", &Button::fontSize);
+    c.Prop("fontColor", &Button::fontColor);
+    c.Prop("normalColor", &Button::normalColor);
+    c.Prop("hoverColor", &Button::hoverColor);
+    c.Prop("pressedColor", &Button::pressedColor);
+    c.Prop("disabledColor", &Button::disabledColor);
+    c.Prop("borderColor", &Button::borderColor);
+    c.Prop("borderWidth", &Button::borderWidth);
+    c.Prop("cornerRadius", &Button::cornerRadius);
+}
+
+ENG_REGISTER(TextureButton, "TextureButton") {
+    c.Prop("textureNormal", &TextureButton::GetTextureNormal, &TextureButton::SetTextureNormal);
+    c.Prop("texturePressed", &TextureButton::GetTexturePressed, &TextureButton::SetTexturePressed);
+    c.Prop("textureHover", &TextureButton::GetTextureHover, &TextureButton::SetTextureHover);
+    c.Prop("textureDisabled", &TextureButton::GetTextureDisabled, &TextureButton::SetTextureDisabled);
+    c.Prop("flipH", &TextureButton::flipH);
+    c.Prop("flipV", &TextureButton::flipV);
+}
+
+ENG_REGISTER(CheckBox, "CheckBox") {
+    c.Prop("text", &CheckBox::text);
+    c.Prop("fontSize", &CheckBox::fontSize);
+    c.Prop("fontColor", &CheckBox::fontColor);
+    c.Prop("boxColor", &CheckBox::boxColor);
+    c.Prop("checkColor", &CheckBox::checkColor);
+}
+
+Vec2 Button::GetMinimumSize() const {
+    caption_.Set(text, fontSize);
+    return {caption_.Size().x + 16, Fonts::LineHeight(fontSize) + 8};
+}
+
+void Button::Draw(Renderer& r) {
+    Color bg = disabled                        ? disabledColor
+               : (IsHeldDown() || IsPressed()) ? pressedColor
+               : IsHovered()                   ? hoverColor
+                                               : normalColor;
+    Rect2 box(Vec2{}, size);
+    r.FillRoundedRect(box, cornerRadius, bg);
+    if (borderWidth > 0) r.StrokeRoundedRect(box, cornerRadius, borderColor, borderWidth);
+    if (!text.empty()) {
+        Color fc = disabled ? Color(fontColor.r, fontColor.g, fontColor.b, fontColor.a * 0.5) : fontColor;
+        caption_.Set(text, fontSize);
+        caption_.Draw(r, box, fc, HAlign::Center, VAlign::Center);
+    }
+}
+
+Vec2 TextureButton::GetMinimumSize() const {
+    if (const TexturePtr& t = textures_[0])
+        return {static_cast<double>(t->Width()), static_cast<double>(t->Height())};
+    return {};
+}
+
+void TextureButton::Draw(Renderer& r) {
+    const TexturePtr* pick = &textures_[0];
+    if (disabled && textures_[3])
+        pick = &textures_[3];
+    else if ((IsHeldDown() || IsPressed()) && textures_[1])
+        pick = &textures_[1];
+    else if (IsHovered() && textures_[2])
+        pick = &textures_[2];
+    Rect2 box(Vec2{}, size);
+    if (*pick) {
+        r.DrawTexture(**pick, box, {}, Color{}, flipH, flipV);
+    } else if (!paths_[0].empty()) {
+        r.FillRect(box, Sprite2D::kPlaceholderColor);
+        r.StrokeRect(box, Color(1, 1, 1, 1), 2);
+    }
+}
+
+Vec2 CheckBox::GetMinimumSize() const {
+    double box = Fonts::LineHeight(fontSize);
+    caption_.Set(text, fontSize);
+    return {box + (text.empty() ? 0 : 6 + caption_.Size().x), box};
+}
+
+void CheckBox::Draw(Renderer& r) {
+    double h = std::min(size.y, Fonts::LineHeight(fontSize));
+    double top = (size.y - h) / 2;
+    Rect2 box(2, top + 2, h - 4, h - 4);
+    Color frame = disabled ? Color(boxColor.r, boxColor.g, boxColor.b, 0.5) : boxColor;
+    r.FillRect(box, Color(0.1, 0.1, 0.1, 0.8));
+    r.StrokeRect(box, frame, 2);
+    if (IsPressed()) r.FillRect(Rect2(box.position + Vec2{4, 4}, box.size - Vec2{8, 8}), checkColor);
+    if (!text.empty()) {
+        caption_.Set(text, fontSize);
+        caption_.Draw(r, Rect2(h + 4, 0, std::max(0.0, size.x - h - 4), size.y), fontColor, HAlign::Left,
+                      VAlign::Center);
+    }
+}
+
+}  // namespace eng
