@@ -171,6 +171,46 @@ TEST_F(SkeletonSpriteTest, FootBoneGivesRootMotionEveryFrame) {
     }
 }
 
+// A plant-like owner whose handlers the scene wires to its head sprite's signals by name.
+class WiredPlant : public Node2D {
+    ENG_CLASS(WiredPlant, Node2D)
+public:
+    using Node2D::Node2D;
+    std::vector<std::string> heard;
+    void OnHeadEvent(SkeletonSprite* s, AnimationState* st, std::shared_ptr<TrackEntry> e, std::string name) {
+        heard.push_back(name + (s && st && e && st->GetCurrent(0) == e ? "+" : "-"));
+    }
+    void OnHeadCompleted(SkeletonSprite*, AnimationState*, std::shared_ptr<TrackEntry> e) {
+        heard.push_back("done " + (e ? e->GetAnimationName() : std::string("?")));
+    }
+};
+
+}  // namespace
+
+ENG_REGISTER(WiredPlant, "TestWiredPlant") {
+    c.Method("_on_head_sprite_animation_event", &WiredPlant::OnHeadEvent);
+    c.Method("_on_head_sprite_animation_completed", &WiredPlant::OnHeadCompleted);
+}
+
+namespace {
+
+TEST(SkeletonSpriteScene, SignalsWiredInASceneReachTheOwner) {
+    SceneTree tree;
+    auto scene = std::make_shared<PackedScene>();
+    scene->SetPath("test/WiredPlant");
+    Json j = Json::parse(R"({"root": {"class": "TestWiredPlant", "name": "Plant", "children": [
+        {"class": "SkeletonSprite", "name": "HeadSprite", "props": {"animation": "HeadFire", "animationLoop": false},
+         "connections": [
+            {"signal": "animationEvent", "to": "..", "method": "_on_head_sprite_animation_event"},
+            {"signal": "animationCompleted", "to": "..", "method": "_on_head_sprite_animation_completed"}]}]}})");
+    j["root"]["children"][0]["props"]["skeletonData"] = animtest::DataPath("Plant");
+    scene->SetData(j);
+    auto* plant = dynamic_cast<WiredPlant*>(tree.GetRoot()->AddChildNode(scene->Instantiate()));
+    ASSERT_TRUE(plant);
+    for (int i = 0; i < 8; ++i) tree.Step(0.125);
+    EXPECT_EQ(plant->heard, (std::vector<std::string>{"Fire+", "done HeadFire"}));
+}
+
 TEST(SkeletonSpriteScene, BuiltFromASceneWithItsStartAnimation) {
     SceneTree tree;
     auto scene = std::make_shared<PackedScene>();
