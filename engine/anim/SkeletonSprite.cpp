@@ -6,6 +6,9 @@
 #include "engine/anim/Skin.h"
 #include "engine/anim/SlotFollower.h"
 #include "engine/core/ClassDB.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite2D.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
@@ -145,9 +148,12 @@ bool SkeletonSprite::SlotHidden(int slot) const {
 }
 
 void SkeletonSprite::BuildDrawList(std::vector<SkeletonDrawItem>& out) {
-    out.clear();
     UpdatePose();
-    Transform2D global = GetGlobalTransform();
+    CollectItems(GetGlobalTransform(), out);
+}
+
+void SkeletonSprite::CollectItems(const Transform2D& base, std::vector<SkeletonDrawItem>& out) {
+    out.clear();
     const auto& slots = skeleton_->Slots();
     const auto& bones = skeleton_->Bones();
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -159,11 +165,44 @@ void SkeletonSprite::BuildDrawList(std::vector<SkeletonDrawItem>& out) {
         SkeletonDrawItem item;
         item.attachment = a;
         item.transform =
-            global * bones[slots[i].bone].world * Transform2D::Make(a->position, a->rotation, a->scale);
+            base * bones[slots[i].bone].world * Transform2D::Make(a->position, a->rotation, a->scale);
         item.color = c;
         item.slot = slot;
         out.push_back(item);
     }
+}
+
+void SkeletonSprite::Draw(Renderer& r) {
+    // Bones driven by followers may have moved since the frame's step (tweens run after it).
+    UpdatePose();
+    const Transform2D base = r.GetTransform();
+    CollectItems(base, drawScratch_);
+    for (const SkeletonDrawItem& item : drawScratch_) {
+        const Attachment& a = *item.attachment;
+        r.SetTransform(item.transform);
+        switch (a.kind) {
+            case AttachmentKind::Rect:
+                r.FillRect(Rect2(a.size * -0.5, a.size), item.color);
+                break;
+            case AttachmentKind::Circle:
+                r.FillEllipse({}, {a.radius, a.radius}, item.color);
+                break;
+            case AttachmentKind::Picture: {
+                TexturePtr tex = TextureCache::Load(a.picture);
+                Vec2 size = a.size;
+                if (tex && (size.x <= 0 || size.y <= 0))
+                    size = {static_cast<double>(tex->Width()), static_cast<double>(tex->Height())};
+                if (size.x <= 0 || size.y <= 0) size = {32, 32};
+                Rect2 dst(size * -0.5, size);
+                if (tex)
+                    r.DrawTexture(*tex, dst, {}, item.color);
+                else
+                    r.FillRect(dst, Sprite2D::kPlaceholderColor * item.color);
+                break;
+            }
+        }
+    }
+    r.SetTransform(base);
 }
 
 void SkeletonSprite::AddFollower(BoneFollower* f) {

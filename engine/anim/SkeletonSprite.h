@@ -24,7 +24,8 @@ struct SkeletonDrawItem {
     int slot = 0;
 };
 
-/// A node that shows and animates a skeleton. It advances its animation state in its per-frame
+/// A node that shows and animates a skeleton (put it under a canvas group for a material that acts
+/// on the character as a whole). It advances its animation state in its per-frame
 /// step (so pause, disabled processing and the global time scale apply, times its own time scale),
 /// poses the skeleton and moves its followers.
 ///
@@ -67,8 +68,11 @@ public:
 
     /// Brings the pose up to date now (state, skin, driven bones); done by queries and drawing.
     void UpdatePose();
-    /// The attachments of the visible slots, back to front.
+    /// The attachments of the visible slots, back to front, in canvas coordinates.
     void BuildDrawList(std::vector<SkeletonDrawItem>& out);
+    /// Draws the same list: shapes filled in their colour, pictures tinted by it (a missing picture
+    /// shows the renderer's placeholder box), all under the modulation the drawing walk set up.
+    void Draw(Renderer& r) override;
 
     void Process(double delta) override;
 
@@ -93,6 +97,8 @@ private:
     void OnReport(AnimationState::ReportKind kind, const std::shared_ptr<TrackEntry>& entry,
                   const std::string& ev);
     void SyncFollowers();
+    /// The draw list relative to base (the sprite's placement in whatever space is wanted).
+    void CollectItems(const Transform2D& base, std::vector<SkeletonDrawItem>& out);
     bool SlotHidden(int slot) const;
 
     std::shared_ptr<SkeletonData> data_;
@@ -100,6 +106,7 @@ private:
     std::unique_ptr<AnimationState> state_;
     std::vector<BoneFollower*> boneFollowers_;
     std::vector<SlotFollower*> slotFollowers_;
+    std::vector<SkeletonDrawItem> drawScratch_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/gui/Control.h"
@@ -10,7 +11,9 @@ namespace eng {
 class Container : public Control {
     ENG_CLASS(Container, Control)
 public:
-    using Control::Control;
+    // Layout boxes let clicks through to the controls and world beneath their gaps.
+    Container() { mouseFilter = MouseFilter::Pass; }
+    explicit Container(std::string name) : Control(std::move(name)) { mouseFilter = MouseFilter::Pass; }
 
     /// Places the children now.
     virtual void Layout() {}

@@ -33,6 +33,14 @@ Gui* Gui::Install(SceneTree& tree) {
 void Gui::UpdateLayouts() {
     SceneTree* tree = GetTree();
     if (!tree) return;
+    // A control is never smaller than its content needs (a caption that grew, a picture that loaded).
+    for (Node* n : tree->GetNodesInGroup("__controls")) {
+        auto* c = dynamic_cast<Control*>(n);
+        if (!c) continue;
+        Vec2 m = c->GetCombinedMinimumSize();
+        if (c->size.x < m.x) c->size.x = m.x;
+        if (c->size.y < m.y) c->size.y = m.y;
+    }
     // Group members come in tree order, so outer containers size their children before those lay out.
     for (Node* n : tree->GetNodesInGroup("__containers"))
         if (auto* c = dynamic_cast<Container*>(n); c && c->IsVisibleInTree()) c->Layout();

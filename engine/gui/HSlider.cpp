@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/ClassDB.h"
+#include "engine/core/Handle.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -36,6 +37,7 @@ double HSlider::Snap(double v) const {
 }
 
 void HSlider::SetValue(double v) {
+    if (!std::isfinite(v)) return;
     double nv = Snap(v);
     if (nv == value_) return;
     value_ = nv;
@@ -59,8 +61,9 @@ bool HSlider::GuiInput(const InputEvent& ev, Vec2 local) {
         if (mb->pressed) {
             dragging_ = true;
             dragStartValue_ = value_;
+            Weak<HSlider> self(this);
             dragStarted.Emit();
-            SetValue(ValueAt(local.x));
+            if (self) SetValue(ValueAt(local.x));
         } else if (dragging_) {
             dragging_ = false;
             dragEnded.Emit(value_ != dragStartValue_);

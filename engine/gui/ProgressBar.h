@@ -12,8 +12,9 @@ namespace eng {
 class ProgressRange : public Control {
     ENG_CLASS(ProgressRange, Control)
 public:
-    ProgressRange() { mouseFilter = MouseFilter::Ignore; }
-    explicit ProgressRange(std::string name) : Control(std::move(name)) { mouseFilter = MouseFilter::Ignore; }
+    // A bar shows; it does not take clicks from what lies beneath.
+    ProgressRange() { mouseFilter = MouseFilter::Pass; }
+    explicit ProgressRange(std::string name) : Control(std::move(name)) { mouseFilter = MouseFilter::Pass; }
 
     double minValue = 0;
     double maxValue = 100;

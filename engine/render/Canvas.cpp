@@ -76,7 +76,9 @@ void CanvasDrawer::Walk(Node* n, int list, Color mod, int z) {
 
 void CanvasDrawer::DrawList(Renderer& r, const Transform2D& xform, int list) {
     auto& items = lists_[list];
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.z < b.z; });
+    auto byZ = [](const Item& a, const Item& b) { return a.z < b.z; };
+    // Usually every item shares one z; skipping the sort then also skips its scratch allocation.
+    if (!std::is_sorted(items.begin(), items.end(), byZ)) std::stable_sort(items.begin(), items.end(), byZ);
     for (const Item& it : items) {
         r.SetTransform(xform * it.item->GetGlobalTransform());
         r.SetModulate(it.modulate * it.item->selfModulate);

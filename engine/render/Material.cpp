@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include <cmath>
+
 namespace eng {
 
 void Material::Set(std::string_view name, Value v) {
@@ -27,6 +29,7 @@ Material::Effects Material::Read() const {
     for (const auto& [k, v] : params_) {
         if (!v.IsNumber()) continue;
         double x = v.AsReal();
+        if (!std::isfinite(x)) continue;  // a broken value leaves the effect off
         if (k == "cold")
             e.cold = Clamp(x, 0, 1);
         else if (k == "charm")

@@ -1,5 +1,7 @@
 #include "engine/render/Particles2D.h"
 
+#include <algorithm>
+
 #include "engine/core/ClassDB.h"
 #include "engine/render/Renderer.h"
 
@@ -29,7 +31,9 @@ void Particles2D::OnReady() {
 
 void Particles2D::Restart() {
     particles_.clear();
-    int n = amount > 0 ? amount : 0;
+    // Bursts are small; a runaway amount from data must not exhaust memory.
+    constexpr int kMaxParticles = 10000;
+    int n = std::clamp(amount, 0, kMaxParticles);
     particles_.reserve(n);
     double base = direction.LengthSquared() > 0 ? direction.Angle() : 0.0;
     double half = spread * kPi / 180.0;

@@ -91,7 +91,11 @@ void Renderer::AddVertex(Vec2 local, Color c, double u, double v) {
 }
 
 void Renderer::Submit(const Texture* tex) {
-    if (!indices_.empty() && !verts_.empty()) {
+    // A shape with a broken coordinate (NaN, infinite) is dropped whole rather than drawn wild.
+    bool finite = true;
+    for (const Vertex& v : verts_)
+        if (!std::isfinite(v.x) || !std::isfinite(v.y)) finite = false;
+    if (finite && !indices_.empty() && !verts_.empty()) {
         if (!groupBounds_.empty()) {
             float x0 = verts_[0].x, y0 = verts_[0].y, x1 = x0, y1 = y0;
             for (const Vertex& v : verts_) {
@@ -139,7 +143,7 @@ void Renderer::EllipsePoints(Vec2 centre, Vec2 radii, std::vector<Vec2>& out) co
     // Enough segments that edges stay under a few view pixels at the current scale.
     Vec2 sx = xform_.BasisXform({radii.x, 0}), sy = xform_.BasisXform({0, radii.y});
     double r = std::max(sx.Length(), sy.Length());
-    int n = std::clamp(static_cast<int>(std::ceil(2 * kPi * r / 6.0)), 12, 72);
+    int n = PixelClamp(2 * kPi * r / 6.0, 12, 72, [](double v) { return std::ceil(v); });
     out.clear();
     for (int i = 0; i < n; ++i) {
         double a = 2 * kPi * i / n;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -9,6 +10,15 @@
 #include "engine/render/Texture.h"
 
 namespace eng {
+
+/// v rounded by fn (floor or ceil) and clamped into [lo, hi]; NaN gives lo. Casting first would be
+/// undefined for coordinates far outside the view.
+template <typename Round>
+int PixelClamp(double v, int lo, int hi, Round fn) {
+    if (!(v >= lo)) return lo;
+    if (v >= hi) return hi;
+    return static_cast<int>(fn(v));
+}
 
 /// One corner of a drawn triangle, in view pixels. Laid out as SDL's vertex so the SDL renderer
 /// hands batches over without copying.

@@ -153,11 +153,13 @@ void SdlRenderer::PopLayer(const Material::Effects& e, const Rect2& bounds) {
     SDL_Texture* below = depth_ == 0 ? view_ : layers_[depth_ - 1];
     SetTarget(below);
     if (!layer || bounds.size.x <= 0 || bounds.size.y <= 0) return;
-    int x0 = std::max(0, static_cast<int>(std::floor(bounds.position.x)) - 1);
-    int y0 = std::max(0, static_cast<int>(std::floor(bounds.position.y)) - 1);
-    int x1 = std::min(kW, static_cast<int>(std::ceil(bounds.End().x)) + 1);
+    auto fl = [](double v) { return std::floor(v); };
+    auto ce = [](double v) { return std::ceil(v); };
+    int x0 = PixelClamp(bounds.position.x - 1, 0, kW, fl);
+    int y0 = PixelClamp(bounds.position.y - 1, 0, kH, fl);
+    int x1 = PixelClamp(bounds.End().x + 1, 0, kW, ce);
     double cut = bounds.position.y + e.surfacePos * bounds.size.y;
-    int y1 = std::min(kH, static_cast<int>(std::ceil(e.surfacePos >= 1 ? bounds.End().y + 1 : cut)));
+    int y1 = PixelClamp(e.surfacePos >= 1 ? bounds.End().y + 1 : cut, 0, kH, ce);
     if (x1 <= x0 || y1 <= y0) return;
     SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
 

@@ -83,10 +83,12 @@ void SoftwareRenderer::Triangle(const Vertex& v0, const Vertex& v1In, const Vert
         std::swap(p1, p2);
         area = -area;
     }
-    int x0 = std::max(0, static_cast<int>(std::floor(std::min({p0->x, p1->x, p2->x}))));
-    int y0 = std::max(0, static_cast<int>(std::floor(std::min({p0->y, p1->y, p2->y}))));
-    int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(std::max({p0->x, p1->x, p2->x}))));
-    int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(std::max({p0->y, p1->y, p2->y}))));
+    auto fl = [](double v) { return std::floor(v); };
+    auto ce = [](double v) { return std::ceil(v); };
+    int x0 = PixelClamp(std::min({p0->x, p1->x, p2->x}), 0, width_, fl);
+    int y0 = PixelClamp(std::min({p0->y, p1->y, p2->y}), 0, height_, fl);
+    int x1 = PixelClamp(std::max({p0->x, p1->x, p2->x}), -1, width_ - 1, ce);
+    int y1 = PixelClamp(std::max({p0->y, p1->y, p2->y}), -1, height_ - 1, ce);
     if (x0 > x1 || y0 > y1) return;
 
     // Top-left rule: pixels exactly on a right or bottom edge belong to the neighbouring triangle,
@@ -132,8 +134,8 @@ void SoftwareRenderer::Triangle(const Vertex& v0, const Vertex& v1In, const Vert
             if (tex) {
                 float u = l0 * p0->u + l1 * p1->u + l2 * p2->u;
                 float v = l0 * p0->v + l1 * p1->v + l2 * p2->v;
-                int tx = std::clamp(static_cast<int>(u * tex->Width()), 0, tex->Width() - 1);
-                int ty = std::clamp(static_cast<int>(v * tex->Height()), 0, tex->Height() - 1);
+                int tx = PixelClamp(u * tex->Width(), 0, tex->Width() - 1, fl);
+                int ty = PixelClamp(v * tex->Height(), 0, tex->Height() - 1, fl);
                 const uint8_t* t = tex->PixelAt(tx, ty);
                 cr *= t[0] / 255.0f, cg *= t[1] / 255.0f, cb *= t[2] / 255.0f, ca *= t[3] / 255.0f;
             }
@@ -159,10 +161,12 @@ void SoftwareRenderer::PopLayer(const Material::Effects& e, const Rect2& bounds)
     uint8_t* dst = layers_[depth_ - 1].px.data();
     --depth_;
     if (bounds.size.x <= 0 || bounds.size.y <= 0) return;
-    int x0 = std::max(0, static_cast<int>(std::floor(bounds.position.x)) - 1);
-    int y0 = std::max(0, static_cast<int>(std::floor(bounds.position.y)) - 1);
-    int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(bounds.End().x)) + 1);
-    int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(bounds.End().y)) + 1);
+    auto fl = [](double v) { return std::floor(v); };
+    auto ce = [](double v) { return std::ceil(v); };
+    int x0 = PixelClamp(bounds.position.x - 1, 0, width_, fl);
+    int y0 = PixelClamp(bounds.position.y - 1, 0, height_, fl);
+    int x1 = PixelClamp(bounds.End().x + 1, -1, width_ - 1, ce);
+    int y1 = PixelClamp(bounds.End().y + 1, -1, height_ - 1, ce);
     // Rising from the ground: rows below this line of the group's box are not drawn.
     double cut = bounds.position.y + e.surfacePos * bounds.size.y;
     const bool identity = e.IsIdentity();

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/anim/BoneFollower.h"
 #include "engine/anim/Skin.h"
 #include "engine/anim/SlotFollower.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/resource/PackedScene.h"
 #include "engine/scene/SceneTree.h"
 #include "tests/engine/anim/AnimTestSupport.h"
@@ -168,6 +171,46 @@ TEST_F(SkeletonSpriteTest, FootBoneGivesRootMotionEveryFrame) {
     }
 }
 
+// A plant-like owner whose handlers the scene wires to its head sprite's signals by name.
+class WiredPlant : public Node2D {
+    ENG_CLASS(WiredPlant, Node2D)
+public:
+    using Node2D::Node2D;
+    std::vector<std::string> heard;
+    void OnHeadEvent(SkeletonSprite* s, AnimationState* st, std::shared_ptr<TrackEntry> e, std::string name) {
+        heard.push_back(name + (s && st && e && st->GetCurrent(0) == e ? "+" : "-"));
+    }
+    void OnHeadCompleted(SkeletonSprite*, AnimationState*, std::shared_ptr<TrackEntry> e) {
+        heard.push_back("done " + (e ? e->GetAnimationName() : std::string("?")));
+    }
+};
+
+}  // namespace
+
+ENG_REGISTER(WiredPlant, "TestWiredPlant") {
+    c.Method("_on_head_sprite_animation_event", &WiredPlant::OnHeadEvent);
+    c.Method("_on_head_sprite_animation_completed", &WiredPlant::OnHeadCompleted);
+}
+
+namespace {
+
+TEST(SkeletonSpriteScene, SignalsWiredInASceneReachTheOwner) {
+    SceneTree tree;
+    auto scene = std::make_shared<PackedScene>();
+    scene->SetPath("test/WiredPlant");
+    Json j = Json::parse(R"({"root": {"class": "TestWiredPlant", "name": "Plant", "children": [
+        {"class": "SkeletonSprite", "name": "HeadSprite", "props": {"animation": "HeadFire", "animationLoop": false},
+         "connections": [
+            {"signal": "animationEvent", "to": "..", "method": "_on_head_sprite_animation_event"},
+            {"signal": "animationCompleted", "to": "..", "method": "_on_head_sprite_animation_completed"}]}]}})");
+    j["root"]["children"][0]["props"]["skeletonData"] = animtest::DataPath("Plant");
+    scene->SetData(j);
+    auto* plant = dynamic_cast<WiredPlant*>(tree.GetRoot()->AddChildNode(scene->Instantiate()));
+    ASSERT_TRUE(plant);
+    for (int i = 0; i < 8; ++i) tree.Step(0.125);
+    EXPECT_EQ(plant->heard, (std::vector<std::string>{"Fire+", "done HeadFire"}));
+}
+
 TEST(SkeletonSpriteScene, BuiltFromASceneWithItsStartAnimation) {
     SceneTree tree;
     auto scene = std::make_shared<PackedScene>();
@@ -193,6 +236,42 @@ TEST(SkeletonSpriteScene, BuiltFromASceneWithItsStartAnimation) {
     auto* follower = head->GetNodeAs<SlotFollower>("HeadRigSlotNode");
     EXPECT_NEAR(follower->position.y, -40, 1e-9);
     EXPECT_NEAR(follower->rotation, 5 * kPi / 180, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+bool Near(Color a, Color b) {
+    return std::abs(a.r - b.r) < 0.02 && std::abs(a.g - b.g) < 0.02 && std::abs(a.b - b.b) < 0.02 &&
+           std::abs(a.a - b.a) < 0.02;
+}
+
+TEST(SkeletonSpriteDraw, PaintsAttachmentsBackToFrontThroughTheCanvas) {
+    SceneTree tree;
+    auto* character = tree.GetRoot()->Make<Node2D>("Character");
+    character->position = {200, 300};
+    auto* sprite = character->Make<SkeletonSprite>("BodySprite");
+    sprite->SetSkeletonData(animtest::Load("Plant"));
+    auto* mouth = sprite->Make<SlotFollower>("MouthRigSlotNode");
+    mouth->SetSlotName("mouth");
+    tree.Step(0.0);
+
+    SoftwareRenderer r;
+    CanvasDrawer drawer;
+    const Color black(0, 0, 0, 1);
+    drawer.Draw(tree, r, black);
+    EXPECT_TRUE(Near(r.PixelAt(200, 285), Color::FromRgba8(0x2e, 0x8b, 0x3a)));  // stem
+    EXPECT_TRUE(Near(r.PixelAt(195, 260), Color::FromRgba8(0x5b, 0xc2, 0x5b)));  // head
+    EXPECT_TRUE(Near(r.PixelAt(218, 260), Color::FromRgba8(0x3a, 0x7a, 0x3a)));  // mouth over the head's edge
+    EXPECT_TRUE(Near(r.PixelAt(240, 260), black));
+
+    mouth->Hide();
+    sprite->SetSkinByName("Red");
+    drawer.Draw(tree, r, black);
+    EXPECT_TRUE(Near(r.PixelAt(218, 260), black));
+    EXPECT_TRUE(Near(r.PixelAt(200, 285), black));  // the "Red" skin has no stem
+    EXPECT_TRUE(Near(r.PixelAt(195, 260), Color::FromRgba8(0xc8, 0x32, 0x32)));
 }
 
 }  // namespace

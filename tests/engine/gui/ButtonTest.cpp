@@ -130,3 +130,15 @@ TEST(ButtonScene, GroupNamedInSceneIsShared) {
     EXPECT_TRUE(a->IsPressed());
     EXPECT_TRUE(root->GetNodeAs<TextureButton>("B"));
 }
+
+TEST_F(ButtonTest, ButtonGrowsToItsCaption) {
+    auto* b = Add<eng::Button>(screen, {0, 0}, {0, 0});
+    b->SetText("确定 OK");
+    int n = 0;
+    b->pressed.Connect([&] { ++n; });
+    Frame();
+    EXPECT_GT(b->size.x, 16);
+    EXPECT_GT(b->size.y, 8);
+    Click({5, 5});
+    EXPECT_EQ(n, 1);
+}

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/gui/Button.h"
+#include "engine/gui/Container.h"
 #include "engine/gui/Panel.h"
+#include "engine/gui/ProgressBar.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/CanvasLayer.h"
 #include "tests/engine/gui/GuiFixture.h"
@@ -161,4 +163,21 @@ TEST(GuiInstall, FirstControlInstallsTheRouter) {
     tree.Step(1.0 / 60);
     ASSERT_NE(Gui::Find(tree), nullptr);
     EXPECT_EQ(Gui::Install(tree), Gui::Find(tree));
+}
+
+TEST_F(HitTest, ContainersAndBarsLetClicksThrough) {
+    auto* world = screen->Make<WorldListener>();
+    auto* row = Add<HBoxContainer>(screen, {0, 0}, {300, 40});
+    auto* b = row->Make<eng::Button>();
+    b->customMinimumSize = {50, 40};
+    Add<ProgressBar>(screen, {0, 100}, {300, 20});
+    int n = 0;
+    b->pressed.Connect([&] { ++n; });
+    Frame();
+    Click({200, 20});  // in the row, beside the button
+    Click({10, 110});  // on the bar
+    EXPECT_EQ(world->presses, 2);
+    Click({10, 10});
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(world->presses, 2);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera2D.h"
@@ -207,4 +209,22 @@ TEST_F(DrawFixture, PictureLoadsFromPngFile) {
     EXPECT_EQ(loaded->Width(), 4);
     EXPECT_EQ(loaded->PixelAt(2, 2)[1], 200);
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(DrawFixture, WildCoordinatesAndValuesDrawNothingWrong) {
+    Rect(world, {-1e5, -1e5}, {2e5, 2e5}, kRed);
+    Rect(world, {1e30, -1e30}, {1e31, 1e31}, kBlue);  // past float precision: must not crash
+    Rect(world, {std::nan(""), 0}, {10, 10}, kRed);
+    auto* group = world->Make<CanvasGroup>("G");
+    group->SetShaderParameter("surfacePos", std::nan(""));
+    group->SetShaderParameter("brightStrength", std::numeric_limits<double>::infinity());
+    Rect(group, {0, 0}, {10, 10}, kBlue);
+    auto* p = world->Make<Particles2D>("P");
+    p->amount = 2'000'000'000;
+    p->Restart();
+    EXPECT_LE(p->AliveCount(), 10000u);
+    Color c = At(5, 5);
+    // The large rectangle covers the view; the broken one is dropped; the group ignores bad values.
+    EXPECT_TRUE(ColorNear(c, kBlue));
+    EXPECT_TRUE(ColorNear(renderer.PixelAt(500, 500), kRed));
 }
