@@ -117,7 +117,7 @@ Value ResourceLoader::ConvertField(const Json& j, const TypeDesc* type, const st
         case ValueType::Object: {
             if (j.is_null()) return Value();
             const ClassInfo* cls = type->objectClass ? type->objectClass() : nullptr;
-            if (!type->isResource) Fail(where, "a node reference cannot be set from data here");
+            if (!type->isResource) Fail(where, "a node reference is written {\"node\": \"path\"} in a scene");
             if (j.is_string()) {
                 std::string path = j.get<std::string>();
                 std::string err;
