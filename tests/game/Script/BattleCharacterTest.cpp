@@ -205,6 +205,7 @@ TEST_F(CharacterTest, SpeedFactors) {
         Frames(1);
         EXPECT_DOUBLE_EQ(ch->animeScale, c.animeScale) << c.what;
         EXPECT_EQ(ch->spriteGroup->GetShaderParameter("cold"), eng::Value(c.cold)) << c.what;
+        EXPECT_DOUBLE_EQ(ch->spriteGroup->material.Read().cold, c.cold ? 1.0 : 0.0) << c.what;  // drawn
         EXPECT_EQ(ch->spriteIcetrap->IsVisible(), c.freeze) << c.what;
         ch->QueueFree();
     }
