@@ -257,9 +257,7 @@ std::shared_ptr<eng::Tween> BattleCharacter::Bright(double init, double delay, d
 }
 
 void BattleCharacter::PlayLimbsPop() {
-    // Looked up without a class check: the sound loads once the audio service plays engine streams.
-    auto sound = std::dynamic_pointer_cast<AudioStream>(eng::ResourceLoader::LoadRecord(kLimbsPopSound));
-    if (!sound) return;
+    auto sound = eng::AudioStream::Load(kLimbsPopSound);
     if (AudioManager* audio = AudioManager::Instance()) audio->AudioPlay(sound, "Sfx");
 }
 

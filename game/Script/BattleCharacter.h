@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/AudioStream.h"
 #include "engine/core/Handle.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Sprite2D.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/Task.h"
 #include "engine/scene/Timer.h"
 #include "engine/scene/Tween.h"
-#include "game/Core/AudioPlayerMember.h"
 #include "game/Resource/Character/BreakPartConfig.h"
 #include "game/Resource/Character/CharacterConfig.h"
 #include "game/Script/Character/CharacterInstance.h"
@@ -68,7 +68,7 @@ public:
     std::shared_ptr<eng::PackedScene> ashScene;
     /// (column, row); (-1, -1) for none.
     eng::Vec2 gridPos{-1.0, -1.0};
-    std::shared_ptr<AudioStream> hitAudio;
+    std::shared_ptr<eng::AudioStream> hitAudio;
     std::vector<std::shared_ptr<BreakPartConfig>> breakPartList;
     /// Destroying the character loses the battle.
     bool dieGameOver = false;

@@ -233,7 +233,7 @@ TEST_F(CharacterTest, HurtByProcessingMode) {
         {PROCESS::INVINCIBLE, 300.0, 0.0},
         {PROCESS::INVINCIBLE_BULLET, 300.0, 0.0},
     };
-    auto sound = std::make_shared<game::AudioStream>();
+    auto sound = eng::AudioStream::Load(BattleCharacter::kLimbsPopSound);
     for (const Case& c : cases) {
         game::BattlePlant* plant = Plant();
         plant->hitAudio = sound;
@@ -249,7 +249,7 @@ TEST_F(CharacterTest, HurtByProcessingMode) {
 
 TEST_F(CharacterTest, SplashHitsAreSilentAndOverflowIsReturned) {
     game::BattlePlant* plant = Plant();
-    plant->hitAudio = std::make_shared<game::AudioStream>();
+    plant->hitAudio = eng::AudioStream::Load(BattleCharacter::kLimbsPopSound);
     size_t before = audio->audioMemberDictionary["Sfx"].size();
     EXPECT_DOUBLE_EQ(plant->Hurt(100.0, nullptr, true), 0.0);
     EXPECT_EQ(audio->audioMemberDictionary["Sfx"].size(), before);
