@@ -2,17 +2,11 @@
 // rules here decide which characters can be shot, burnt, counted or found.
 #include <algorithm>
 
+#include "engine/physics/Area2D.h"
 #include "engine/scene/SceneTree.h"
 #include "game/Core/BattleManager.h"
 #include "game/Script/BattlePlant.h"
 #include "game/Script/BattleZombie.h"
-
-#if __has_include("engine/physics/Area2D.h")
-#include "engine/physics/Area2D.h"
-#define LD_HAS_AREAS 1
-#else
-#define LD_HAS_AREAS 0
-#endif
 
 namespace game {
 
@@ -162,18 +156,12 @@ int BattleManager::GetCharacterNum() const {
 
 template <typename Keep>
 void BattleManager::CollectFromArea(eng::Area2D* checkArea, CharacterList& out, Keep keep) const {
-#if LD_HAS_AREAS
     checkArea->GetOverlappingAreas(areaScratch_);
     // Only areas that are a character's direct children find it; one entry per area.
     for (eng::Area2D* area : areaScratch_) {
         BattleCharacter* c = OfKind(area->GetParent());
         if (c && keep(*c)) out.push_back(c);
     }
-#else
-    (void)checkArea;
-    (void)out;
-    (void)keep;
-#endif
 }
 
 void BattleManager::GetCharacterFromArea(eng::Area2D* checkArea, bool checkAll, CharacterList& out) const {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "engine/physics/Area2D.h"
+#include "engine/physics/CollisionShape2D.h"
 #include "game/Core/BattleManager.h"
 #include "tests/game/Script/BattleFieldFixture.h"
 
@@ -161,6 +164,51 @@ TEST_F(QueryTest, ClearingTakesTheCountedWithoutDestroying) {
     EXPECT_TRUE(weakUncounted && weakNearDeath && weakStone);
     EXPECT_EQ(control->battleFail, 0);
     EXPECT_TRUE(Suns().empty());
+}
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// Areas: one entry per overlapping area, in the engine's order, the area's parent as the character.
+class AreaQueryTest : public QueryTest {
+protected:
+    eng::Area2D* HitArea(eng::Node* owner, eng::Vec2 size = {40, 80}) {
+        auto* area = owner->Make<eng::Area2D>("HitArea");
+        area->Make<eng::CollisionShape2D>()->SetRect(size);
+        return area;
+    }
+    eng::Area2D* CheckArea(eng::Vec2 centre, eng::Vec2 size) {
+        auto* holder = field->Make<eng::Node2D>("Checker");
+        holder->position = centre;
+        return HitArea(holder, size);
+    }
+};
+
+TEST_F(AreaQueryTest, AreaQueriesFilterTheCharactersOfOverlappingAreas) {
+    for (BattleCharacter* c :
+         std::initializer_list<BattleCharacter*>{plant, zombie, charmed, nearDeath, invincible, bulletProof,
+                                                 uncounted, far, tombstone, charmedPlant, neutral})
+        HitArea(c);
+    // A second hit area on the zombie lists it twice; an area deeper down finds nobody.
+    HitArea(zombie, {10, 10});
+    auto* limb = zombie->Make<eng::Node2D>("Limb");
+    HitArea(limb);
+    // Lane 1, right of the plant: IBP (480), UP (560), T (656), Z (700), ND (800), FAR (1060).
+    eng::Area2D* lane = CheckArea({800, 245}, {700, 40});
+    // The area itself, its holder and the limb's area are no characters' direct areas.
+    EXPECT_EQ(NamesOf(battle->GetCharacterFromArea(lane)), (Names{"Z", "IBP", "UP", "Z"}));
+    EXPECT_EQ(NamesOf(battle->GetCharacterFromArea(lane, true)), (Names{"Z", "IBP", "UP", "FAR", "Z"}));
+    Names targets = NamesOf(battle->GetTargetCharacterFromArea(CAMP::PLANT, lane, true));
+    EXPECT_EQ(targets, (Names{"Z", "FAR", "Z"}));  // the order the areas entered the tree
+    EXPECT_EQ(NamesOf(battle->GetTargetCharacterFromArea(CAMP::ZOMBIE, lane)), (Names{"IBP", "UP"}));
+    EXPECT_EQ(battle->GetNearTargetCharacterFromArea(CAMP::ZOMBIE, lane), bulletProof);
+    EXPECT_EQ(battle->GetNearTargetCharacterFromArea(CAMP::PLANT, lane, true), zombie);
+    eng::Area2D* empty = CheckArea({400, 700}, {20, 20});
+    EXPECT_TRUE(battle->GetTargetCharacterFromArea(CAMP::PLANT, empty).empty());
+    EXPECT_EQ(battle->GetNearTargetCharacterFromArea(CAMP::PLANT, empty), nullptr);
 }
 
 }  // namespace
