@@ -2,6 +2,7 @@
 // rules here decide which characters can be shot, burnt, counted or found.
 #include <algorithm>
 
+#include "engine/core/ClassDB.h"
 #include "engine/physics/Area2D.h"
 #include "engine/scene/SceneTree.h"
 #include "game/Core/BattleManager.h"
@@ -17,10 +18,12 @@ using CharacterList = BattleManager::CharacterList;
 
 // The filters. A character passes "kind" when it is a plant or a zombie.
 BattleCharacter* OfKind(eng::Node* node) {
-    auto* character = dynamic_cast<BattleCharacter*>(node);
-    if (!character) return nullptr;
-    if (dynamic_cast<BattlePlant*>(character) || dynamic_cast<BattleZombie*>(character)) return character;
-    return nullptr;
+    // The reflected class tells a character apart more cheaply than a cast: this runs for every
+    // candidate of every query. A subclass without its own reflection reports its base's class.
+    static const eng::ClassInfo& characterClass = BattleCharacter::StaticClass();
+    if (!node || !node->GetClassInfo().IsA(characterClass)) return nullptr;
+    auto* character = static_cast<BattleCharacter*>(node);
+    return character->GetKind() != BattleCharacter::Kind::OTHER ? character : nullptr;
 }
 
 bool OnField(const BattleCharacter& c, bool checkAll) {
@@ -29,7 +32,7 @@ bool OnField(const BattleCharacter& c, bool checkAll) {
 
 bool Alive(const BattleCharacter& c) {
     // Plants always pass; a zombie near death is no longer anyone's business.
-    return !(c.instance && c.instance->nearDie && dynamic_cast<const BattleZombie*>(&c));
+    return !(c.instance && c.instance->nearDie && c.GetKind() == BattleCharacter::Kind::ZOMBIE);
 }
 
 bool Counted(const BattleCharacter& c, bool checkAll) {
@@ -199,8 +202,12 @@ BattleManager::CharacterList BattleManager::GetCharacterFromArray(const Characte
 }
 
 void BattleManager::GetRowCharacter(double row, bool checkAll, CharacterList& out) const {
-    GetCharcater(checkAll, out);
-    std::erase_if(out, [row](BattleCharacter* c) { return c->gridPos.y != row; });
+    // GetCharcater narrowed to the row; the row is tested first, as it is the cheapest.
+    out.clear();
+    ForGroup(GetTree(), "Character", [&](eng::Node* node) {
+        BattleCharacter* c = OfKind(node);
+        if (c && c->gridPos.y == row && Alive(*c) && OnField(*c, checkAll)) out.push_back(c);
+    });
 }
 
 BattleManager::CharacterList BattleManager::GetRowCharacter(double row, bool checkAll) const {

@@ -129,6 +129,10 @@ public:
     void LevelAdd(int num);
     void LevelDown(int num);
 
+    /// What the queries tell apart without a cast.
+    enum class Kind { OTHER, PLANT, ZOMBIE };
+    Kind GetKind() const { return kind_; }
+
     /// Whether Destroy has run (the node is then gone at the end of the frame).
     bool IsDestroyed() const { return destroyed_; }
     /// Whether a squash or fire destruction is waiting out its second.
@@ -172,6 +176,12 @@ private:
     eng::Task DestroyAfter(double seconds);
     eng::Vec2 SpriteGroupGlobal() const;
 
+    mutable eng::Weak<BattleManager> battle_;
+
+protected:
+    Kind kind_ = Kind::OTHER;
+
+private:
     /// Slows that follow freezes at the freeze timer's next time-out.
     std::vector<double> pendingSpeedDown_;
     int pendingBackUndo_ = 0;

@@ -15,7 +15,10 @@ public:
     /// HUG: a huge plant that destruction events and eating plants hurt instead of destroying.
     enum class PHYSIQUE { NORMAL = 0, HUG = 1 };
 
-    BattlePlant() { SetName("BattlePlant"); }
+    BattlePlant() {
+        SetName("BattlePlant");
+        kind_ = Kind::PLANT;
+    }
 
     PHYSIQUE physique = PHYSIQUE::NORMAL;
     HEIGHT height = HEIGHT::MID;

@@ -15,7 +15,10 @@ public:
 
     static constexpr double kTombstoneChance = 0.3;
 
-    BattleZombie() { SetName("BattleZombie"); }
+    BattleZombie() {
+        SetName("BattleZombie");
+        kind_ = Kind::ZOMBIE;
+    }
 
     PHYSIQUE physique = PHYSIQUE::NORMAL;
     /// Hit points at or below which the zombie is near death, before the level's hit-point scale.
