@@ -72,6 +72,8 @@ constexpr double kFieldRight = 1600.0;
 constexpr double kFieldTop = -200.0;
 constexpr double kFieldBottom = 800.0;
 
+constexpr double kInstantStatus = 1e-6;
+
 // A cell-array coordinate: -1 addresses the off-field last column or row.
 int CellIndex(double v) {
     int i = static_cast<int>(std::floor(v));
@@ -84,11 +86,9 @@ bool InCellArray(int i) {
 
 void StartStatus(eng::Timer* timer, double time) {
     if (!timer) return;
-    // A status of no length holds for no time (a Timer would otherwise reuse its last wait).
-    if (!(time > 0.0)) {
-        timer->Stop();
-        return;
-    }
+    // A status of no length ends on the next frame, with its time-out (a Timer would otherwise
+    // reuse its last wait).
+    if (!(time > 0.0)) time = kInstantStatus;
     timer->Start(time);
 }
 

@@ -137,6 +137,19 @@ TEST_F(CharacterTest, BackUndoesEveryCallAtItsTimeOut) {
     EXPECT_DOUBLE_EQ(zombie->scale.x, 1.0);
 }
 
+TEST_F(CharacterTest, StatusOfNoLengthEndsOnTheNextFrameWithItsTimeOut) {
+    game::BattleZombie* zombie = Zombie();
+    zombie->Icetrap(10.0);
+    Frames(1);
+    zombie->Back(0.0);
+    zombie->Icetrap(0.0, 2.0);  // replaces the long freeze
+    EXPECT_DOUBLE_EQ(zombie->scale.x, -1.0);
+    Frames(1);
+    EXPECT_DOUBLE_EQ(zombie->scale.x, 1.0);
+    EXPECT_FALSE(Running(zombie->frazeTimer));
+    EXPECT_TRUE(Running(zombie->speedDownTimer));
+}
+
 TEST_F(CharacterTest, StatusesRefusedByModeOrPermission) {
     struct Case {
         const char* what;
