@@ -113,6 +113,8 @@ bool FindFont(std::string& file, int& index) {
         FcPatternDestroy(match);
         if (found) break;
     }
+    // The face is looked up once per run; release fontconfig's configuration and caches afterwards.
+    FcFini();
     return found;
 }
 
