@@ -230,8 +230,9 @@ TEST_F(AreaTest, GridAgreesWithAllPairs) {
     std::vector<Area2D*> areas;
     for (int i = 0; i < 150; ++i) {
         Vec2 size{rng.RandfRange(2, 150), rng.RandfRange(2, 150)};
-        areas.push_back(AddRectArea("N" + std::to_string(i),
-                                    {rng.RandfRange(-300, 1300), rng.RandfRange(-200, 800)}, size));
+        std::string name = "N";
+        name += std::to_string(i);
+        areas.push_back(AddRectArea(name, {rng.RandfRange(-300, 1300), rng.RandfRange(-200, 800)}, size));
     }
     auto boxOf = [](Area2D* a) {
         Vec2 size = a->GetShapes()[0]->GetSize();
