@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
+#include "engine/physics/AreaSpace.h"
 #include "engine/scene/Node2D.h"
 
 namespace eng {
 
-class AreaSpace;
 class CollisionShape2D;
 
 /// A collision area: the union of its CollisionShape2D children.
@@ -44,7 +44,7 @@ public:
     bool IsMonitorable() const { return monitorable_; }
     void SetMonitorable(bool on);
     uint32_t GetCollisionLayer() const { return layer_; }
-    void SetCollisionLayer(uint32_t bits) { layer_ = bits; }
+    void SetCollisionLayer(uint32_t bits);
     uint32_t GetCollisionMask() const { return mask_; }
     void SetCollisionMask(uint32_t bits) { mask_ = bits; }
 
@@ -114,6 +114,7 @@ private:
     std::vector<WorldShape> world_;
     Rect2 bounds_;
     bool hasBounds_ = false;
+    bool boundsExact_ = false;  // one upright rectangle: the bounds are the shape
 
     AreaSpace* space_ = nullptr;
     uint32_t slot_ = 0;
@@ -135,7 +136,7 @@ private:
     ObjectId chainTopId_;
     const CanvasItem* chainBase_ = nullptr;  // a drawn ancestor that is not a 2D node, if any
 
-    std::vector<Area2D*> scratch_;
+    std::vector<AreaSpace::Candidate> candidates_;
     std::vector<Area2D*> scratchResult_;
 };
 
