@@ -21,7 +21,7 @@ class CollisionShape2D;
 ///
 /// Freshness: a query reads the asking area, its node and its shapes as they are now. Every other
 /// area is taken as of its latest refresh: each area refreshes in its own per-frame step (which
-/// runs right after its parent's, so a character's own moves are seen at once), every area not yet
+/// runs after its parent's, so a character that moves itself is seen where it went), every area not yet
 /// refreshed in a frame is refreshed at that frame's first query, and an area whose shapes changed
 /// through their setters, that was enabled or that entered the tree is refreshed before the next
 /// query. An area moved later in the frame by code outside its own step is seen at its new place

@@ -51,7 +51,6 @@ TEST_F(AreaTest, ReportsOverlapsInEntryOrderWithFilters) {
     Area2D* asleep = AddRectArea("Asleep", {0, 0}, {10, 10});
     asleep->GetParent()->Call("QueueFree");  // queued: still in place this frame
     Area2D* off = AddRectArea("Off", {0, 0}, {10, 10});
-    off->GetParent()->Set("name", Value("Off"));
     dynamic_cast<Node*>(off->GetParent())->SetProcessMode(ProcessMode::Disabled);
 
     EXPECT_EQ(Names(a->GetOverlappingAreas()), (std::vector<std::string>{"D", "B", "C", "Asleep"}));
