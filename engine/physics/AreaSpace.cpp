@@ -36,12 +36,15 @@ AreaSpace* AreaSpace::For(SceneTree* tree, bool create) {
 
 int AreaSpace::CellX(double x) {
     double c = std::floor((x - kOriginX) / kCellSize);
-    return c < 0 ? 0 : c >= kCellsX ? kCellsX - 1 : static_cast<int>(c);
+    // Written so that a NaN from broken placement math lands in a border cell too.
+    if (!(c >= 0)) return 0;
+    return c >= kCellsX ? kCellsX - 1 : static_cast<int>(c);
 }
 
 int AreaSpace::CellY(double y) {
     double c = std::floor((y - kOriginY) / kCellSize);
-    return c < 0 ? 0 : c >= kCellsY ? kCellsY - 1 : static_cast<int>(c);
+    if (!(c >= 0)) return 0;
+    return c >= kCellsY ? kCellsY - 1 : static_cast<int>(c);
 }
 
 uint64_t AreaSpace::CurrentFrame() const {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,16 @@ TEST_F(AreaTest, LargeAreasAndSceneShapes) {
     EXPECT_EQ(check->GetOverlappingAreas(), (std::vector<Area2D*>{far, above}));
     EXPECT_EQ(far->GetOverlappingAreas(),
               std::vector<Area2D*>{check});  // the huge area is found from afar too
+}
+
+TEST_F(AreaTest, BrokenPlacementFindsNothingAndBreaksNothing) {
+    Area2D* a = AddRectArea("A", {0, 0}, {20, 20});
+    Area2D* lost = AddRectArea("Lost", {std::nan(""), 0}, {20, 20});
+    Area2D* far = AddRectArea("Far", {1e300, -1e300}, {20, 20});
+    tree.Step(1.0 / 60);
+    EXPECT_TRUE(a->GetOverlappingAreas().empty());
+    EXPECT_TRUE(lost->GetOverlappingAreas().empty());
+    EXPECT_TRUE(far->GetOverlappingAreas().empty());
 }
 
 // The grid must agree with a plain all-pairs check however areas move between and within frames.
