@@ -43,8 +43,10 @@ Transform2D Chain(const Transform2D& parent, const Node2D& n) {
 }
 }  // namespace
 
-Area2D::Area2D() : Node2D("Area2D") {}
-Area2D::Area2D(std::string name) : Node2D(std::move(name)) {}
+Area2D::Area2D() : Area2D(std::string("Area2D")) {}
+Area2D::Area2D(std::string name) : Node2D(std::move(name)) {
+    SetPhysicsProcess(false);
+}
 
 Area2D::~Area2D() {
     for (CollisionShape2D* s : shapes_) s->area_ = nullptr;
@@ -84,10 +86,16 @@ void Area2D::ShapesChanged() {
 void Area2D::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (space_) space_->UpdateFilter(this);
     if (!on)
         LeaveLists(true, true);
     else
         ShapesChanged();
+}
+
+void Area2D::SetCollisionLayer(uint32_t bits) {
+    layer_ = bits;
+    if (space_) space_->UpdateFilter(this);
 }
 
 void Area2D::SetMonitoring(bool on) {
@@ -99,6 +107,7 @@ void Area2D::SetMonitoring(bool on) {
 void Area2D::SetMonitorable(bool on) {
     if (monitorable_ == on) return;
     monitorable_ = on;
+    if (space_) space_->UpdateFilter(this);
     if (!on) DropFromWatchers(true);
 }
 
@@ -110,6 +119,7 @@ bool Area2D::CanMonitor() const {
 void Area2D::ComputeWorldShapes() {
     world_.clear();
     hasBounds_ = false;
+    boundsExact_ = false;
     if (shapes_.empty()) return;
     Transform2D areaXform = FastGlobalTransform();
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
@@ -143,6 +153,7 @@ void Area2D::ComputeWorldShapes() {
         world_.push_back(w);
     }
     bounds_ = hasBounds_ ? Rect2(minX, minY, maxX - minX, maxY - minY) : Rect2();
+    boundsExact_ = world_.size() == 1 && !world_[0].circle && world_[0].u.y == 0.0 && world_[0].v.x == 0.0;
 }
 
 Transform2D Area2D::FastGlobalTransform() {
@@ -231,16 +242,17 @@ void Area2D::GetOverlappingAreas(std::vector<Area2D*>& out) {
     space_->PrepareQuery();
     RefreshPlacement();
     if (!CanMonitor() || !hasBounds_) return;
-    space_->Candidates(bounds_, scratch_);
-    for (Area2D* b : scratch_) {
-        // Others are taken as of their latest refresh (PrepareQuery made sure it is this frame's).
-        if (b == this || !(mask_ & b->layer_) || !b->enabled_ || !b->monitorable_ || b->switchedOff_)
-            continue;
-        if (!b->hasBounds_ || !bounds_.Intersects(b->bounds_)) continue;
-        if (ShapesOverlap(*b)) out.push_back(b);
-    }
-    std::sort(out.begin(), out.end(),
-              [](const Area2D* x, const Area2D* y) { return x->serial_ < y->serial_; });
+    // Others are taken as of their latest refresh (PrepareQuery made sure it is this frame's).
+    space_->Candidates(bounds_, mask_, this, candidates_);
+    size_t kept = 0;
+    for (const AreaSpace::Candidate& c : candidates_)
+        if ((c.exact && boundsExact_) || ShapesOverlap(*c.area)) candidates_[kept++] = c;
+    candidates_.resize(kept);
+    std::sort(
+        candidates_.begin(), candidates_.end(),
+        [](const AreaSpace::Candidate& x, const AreaSpace::Candidate& y) { return x.serial < y.serial; });
+    out.reserve(kept);
+    for (const AreaSpace::Candidate& c : candidates_) out.push_back(c.area);
 }
 
 std::vector<Area2D*> Area2D::GetOverlappingAreas() {

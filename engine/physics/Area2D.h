@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
+#include "engine/physics/AreaSpace.h"
 #include "engine/scene/Node2D.h"
 
 namespace eng {
 
-class AreaSpace;
 class CollisionShape2D;
 
 /// A collision area: the union of its CollisionShape2D children.
@@ -21,7 +21,7 @@ class CollisionShape2D;
 ///
 /// Freshness: a query reads the asking area, its node and its shapes as they are now. Every other
 /// area is taken as of its latest refresh: each area refreshes in its own per-frame step (which
-/// runs right after its parent's, so a character's own moves are seen at once), every area not yet
+/// runs after its parent's, so a character that moves itself is seen where it went), every area not yet
 /// refreshed in a frame is refreshed at that frame's first query, and an area whose shapes changed
 /// through their setters, that was enabled or that entered the tree is refreshed before the next
 /// query. An area moved later in the frame by code outside its own step is seen at its new place
@@ -44,7 +44,7 @@ public:
     bool IsMonitorable() const { return monitorable_; }
     void SetMonitorable(bool on);
     uint32_t GetCollisionLayer() const { return layer_; }
-    void SetCollisionLayer(uint32_t bits) { layer_ = bits; }
+    void SetCollisionLayer(uint32_t bits);
     uint32_t GetCollisionMask() const { return mask_; }
     void SetCollisionMask(uint32_t bits) { mask_ = bits; }
 
@@ -114,6 +114,7 @@ private:
     std::vector<WorldShape> world_;
     Rect2 bounds_;
     bool hasBounds_ = false;
+    bool boundsExact_ = false;  // one upright rectangle: the bounds are the shape
 
     AreaSpace* space_ = nullptr;
     uint32_t slot_ = 0;
@@ -135,7 +136,7 @@ private:
     ObjectId chainTopId_;
     const CanvasItem* chainBase_ = nullptr;  // a drawn ancestor that is not a 2D node, if any
 
-    std::vector<Area2D*> scratch_;
+    std::vector<AreaSpace::Candidate> candidates_;
     std::vector<Area2D*> scratchResult_;
 };
 

@@ -36,12 +36,15 @@ AreaSpace* AreaSpace::For(SceneTree* tree, bool create) {
 
 int AreaSpace::CellX(double x) {
     double c = std::floor((x - kOriginX) / kCellSize);
-    return c < 0 ? 0 : c >= kCellsX ? kCellsX - 1 : static_cast<int>(c);
+    // Written so that a NaN from broken placement math lands in a border cell too.
+    if (!(c >= 0)) return 0;
+    return c >= kCellsX ? kCellsX - 1 : static_cast<int>(c);
 }
 
 int AreaSpace::CellY(double y) {
     double c = std::floor((y - kOriginY) / kCellSize);
-    return c < 0 ? 0 : c >= kCellsY ? kCellsY - 1 : static_cast<int>(c);
+    if (!(c >= 0)) return 0;
+    return c >= kCellsY ? kCellsY - 1 : static_cast<int>(c);
 }
 
 uint64_t AreaSpace::CurrentFrame() const {
@@ -63,6 +66,8 @@ void AreaSpace::Add(Area2D* area) {
     area->slot_ = slot;
     area->serial_ = ++g_nextSerial;
     area->refreshFrame_ = UINT64_MAX;
+    records_[slot].serial = area->serial_;
+    UpdateFilter(area);
     ++live_;
     dirty_.push_back(slot);
 }
@@ -103,6 +108,7 @@ void AreaSpace::Rebin(Area2D* area) {
     }
     const Rect2& b = area->bounds_;
     r.bounds = b;
+    UpdateFilter(area);
     // Still inside the box it was listed with: every cell it touches already lists it.
     if (r.listed && b.position.x >= r.fat.position.x && b.position.y >= r.fat.position.y &&
         b.position.x + b.size.x <= r.fat.position.x + r.fat.size.x &&
@@ -126,6 +132,15 @@ void AreaSpace::Rebin(Area2D* area) {
         for (int x = x0; x <= x1; ++x) Cell(x, y).push_back(slot);
 }
 
+void AreaSpace::UpdateFilter(Area2D* area) {
+    uint32_t slot = area->slot_;
+    if (slot >= records_.size() || records_[slot].area != area) return;
+    Record& r = records_[slot];
+    r.layer = area->layer_;
+    r.findable = area->enabled_ && area->monitorable_ && !area->switchedOff_;
+    r.exact = area->boundsExact_;
+}
+
 void AreaSpace::MarkDirty(Area2D* area) {
     uint32_t slot = area->slot_;
     if (slot < records_.size() && records_[slot].area == area) dirty_.push_back(slot);
@@ -147,17 +162,21 @@ void AreaSpace::PrepareQuery() {
     }
 }
 
-void AreaSpace::Candidates(const Rect2& box, std::vector<Area2D*>& out) {
+void AreaSpace::Candidates(const Rect2& box, uint32_t mask, const Area2D* self, std::vector<Candidate>& out) {
     out.clear();
     if (++stamp_ == 0) {
         for (auto& r : records_) r.stamp = 0;
         stamp_ = 1;
     }
+    // Everything a query needs of the others is kept in the records, so rejecting an area never
+    // touches the area itself.
     auto take = [&](uint32_t slot) {
         Record& r = records_[slot];
-        if (!r.area || r.stamp == stamp_) return;
+        if (r.stamp == stamp_) return;
         r.stamp = stamp_;
-        if (r.bounds.Intersects(box)) out.push_back(r.area);
+        if (!r.area || r.area == self || !r.findable || !(r.layer & mask) || !r.bounds.Intersects(box))
+            return;
+        out.push_back(Candidate{r.serial, r.area, r.exact});
     };
     for (uint32_t slot : big_) take(slot);
     int x0 = CellX(box.position.x), x1 = CellX(box.position.x + box.size.x);

@@ -15,17 +15,17 @@ class SceneTree;
 /// that every query looks at.
 class AreaSpace {
 public:
-    static constexpr double kCellSize = 128.0;
+    static constexpr double kCellSize = 64.0;
     // The grid covers x from kOriginX and y from kOriginY over kCellsX by kCellsY cells; anything
     // beyond is listed in the border cells, which stays correct and only costs speed out there.
     static constexpr double kOriginX = -4096.0;
     static constexpr double kOriginY = -4096.0;
-    static constexpr int kCellsX = 128;
-    static constexpr int kCellsY = 96;
+    static constexpr int kCellsX = 256;
+    static constexpr int kCellsY = 192;
     static constexpr int kMaxCellsPerArea = 256;
     /// Areas are listed with their bounds grown by this much, so one that moves a little each frame
     /// is re-listed only now and then.
-    static constexpr double kMargin = 32.0;
+    static constexpr double kMargin = 8.0;
 
     /// The space of a tree, made on first use when create is set; it goes with its last area.
     static AreaSpace* For(SceneTree* tree, bool create);
@@ -39,8 +39,16 @@ public:
     /// Before a query: refreshes dirty areas and, at the first query of a frame, every area that has
     /// not refreshed itself this frame.
     void PrepareQuery();
-    /// Areas whose refreshed bounds meet box, each once (the asking area included).
-    void Candidates(const Rect2& box, std::vector<Area2D*>& out);
+    struct Candidate {
+        uint64_t serial;
+        Area2D* area;
+        bool exact;  // its bounds are exactly its one shape (an upright rectangle)
+    };
+    /// Areas other than self that may be found (enabled, monitorable, not switched off), whose layer
+    /// meets mask and whose refreshed bounds meet box; each once, in no particular order.
+    void Candidates(const Rect2& box, uint32_t mask, const Area2D* self, std::vector<Candidate>& out);
+    /// Copies an area's layer and findability into its record after they changed.
+    void UpdateFilter(Area2D* area);
 
     uint64_t CurrentFrame() const;
     size_t Count() const { return live_; }
@@ -54,6 +62,10 @@ private:
         bool listed = false;
         Rect2 fat;     // bounds when listed, grown by the margin
         Rect2 bounds;  // bounds at the latest refresh
+        uint64_t serial = 0;
+        uint32_t layer = 0;
+        bool findable = false;
+        bool exact = false;
         uint32_t stamp = 0;
     };
     static int CellX(double x);

@@ -15,8 +15,12 @@ ENG_REGISTER(CollisionShape2D, "CollisionShape2D") {
     c.Method("SetRadius", &CollisionShape2D::SetRadius);
 }
 
-CollisionShape2D::CollisionShape2D() : Node2D("CollisionShape2D") {}
-CollisionShape2D::CollisionShape2D(std::string name) : Node2D(std::move(name)) {}
+// A shape has no per-frame work of its own (its area reads it), so the frame loop skips it.
+CollisionShape2D::CollisionShape2D() : CollisionShape2D(std::string("CollisionShape2D")) {}
+CollisionShape2D::CollisionShape2D(std::string name) : Node2D(std::move(name)) {
+    SetProcess(false);
+    SetPhysicsProcess(false);
+}
 
 CollisionShape2D::~CollisionShape2D() {
     if (area_) area_->RemoveShape(this);

@@ -135,7 +135,18 @@ void StateChart::SendEvent(const std::string& event) {
 
 bool StateChart::Drain() {
     auto alive = alive_;
+    // Handlers that keep sending each other events would never let the send return; past this
+    // many the rest are dropped with a diagnostic instead of hanging the frame.
+    constexpr int kMaxEventsPerSend = 1000;
+    int handled = 0;
     while (!pending_.empty()) {
+        if (++handled > kMaxEventsPerSend) {
+            LogLine("StateChart '" + GetPath() + "': more than " + std::to_string(kMaxEventsPerSend) +
+                    " events in one send (handlers sending events in a cycle); dropping '" +
+                    pending_.front() + "' and " + std::to_string(pending_.size() - 1) + " more");
+            pending_.clear();
+            break;
+        }
         std::string ev = std::move(pending_.front());
         pending_.pop_front();
         Act(ev);

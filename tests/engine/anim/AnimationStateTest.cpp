@@ -176,6 +176,19 @@ TEST_F(AnimationStateTest, ChangingOrFreeingTheSpriteFromItsCallbacks) {
     EXPECT_NEAR(sprite->GetCurrent()->GetTrackTime(), 0.0, 1e-9);
     EXPECT_EQ(log, (std::vector<std::string>{"Fire@HeadFire", "done HeadFire"}));
 
+    // Swapping the whole skeleton from a completion drops every track; the new one plays on.
+    auto* swapper = tree.GetRoot()->Make<SkeletonSprite>("Swapper");
+    swapper->SetSkeletonData(animtest::Load("Plant"));
+    swapper->SetAnimation("HeadFire", false);
+    swapper->animationCompleted.Connect([](SkeletonSprite* s, AnimationState*, std::shared_ptr<TrackEntry>) {
+        s->SetSkeletonData(animtest::Load("Walker"));
+        s->SetAnimation("Walk", true);
+    });
+    Frames(10);
+    ASSERT_TRUE(swapper->GetCurrent());
+    EXPECT_EQ(swapper->GetCurrent()->GetAnimationName(), "Walk");
+    EXPECT_GT(swapper->GetCurrent()->GetTrackTime(), 0.0);
+
     // Freeing the sprite at once from an event, with more reports of the same step still queued.
     auto* other = tree.GetRoot()->Make<SkeletonSprite>("Other");
     other->SetSkeletonData(animtest::Load("Walker"));

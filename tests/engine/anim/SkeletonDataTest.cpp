@@ -114,7 +114,10 @@ TEST(SkeletonData, BadRecordsNameTheField) {
         SetLogCapture(nullptr);
         EXPECT_EQ(r, nullptr);
         EXPECT_NE(log.find("Test/Skeleton"), std::string::npos) << log;
-        EXPECT_NE(log.find("'" + std::string(k.field) + "'"), std::string::npos) << log;
+        std::string quoted = "'";
+        quoted += k.field;
+        quoted += "'";
+        EXPECT_NE(log.find(quoted), std::string::npos) << log;
     }
 }
 

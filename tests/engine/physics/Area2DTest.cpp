@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,6 @@ TEST_F(AreaTest, ReportsOverlapsInEntryOrderWithFilters) {
     Area2D* asleep = AddRectArea("Asleep", {0, 0}, {10, 10});
     asleep->GetParent()->Call("QueueFree");  // queued: still in place this frame
     Area2D* off = AddRectArea("Off", {0, 0}, {10, 10});
-    off->GetParent()->Set("name", Value("Off"));
     dynamic_cast<Node*>(off->GetParent())->SetProcessMode(ProcessMode::Disabled);
 
     EXPECT_EQ(Names(a->GetOverlappingAreas()), (std::vector<std::string>{"D", "B", "C", "Asleep"}));
@@ -224,14 +224,25 @@ TEST_F(AreaTest, LargeAreasAndSceneShapes) {
               std::vector<Area2D*>{check});  // the huge area is found from afar too
 }
 
+TEST_F(AreaTest, BrokenPlacementFindsNothingAndBreaksNothing) {
+    Area2D* a = AddRectArea("A", {0, 0}, {20, 20});
+    Area2D* lost = AddRectArea("Lost", {std::nan(""), 0}, {20, 20});
+    Area2D* far = AddRectArea("Far", {1e300, -1e300}, {20, 20});
+    tree.Step(1.0 / 60);
+    EXPECT_TRUE(a->GetOverlappingAreas().empty());
+    EXPECT_TRUE(lost->GetOverlappingAreas().empty());
+    EXPECT_TRUE(far->GetOverlappingAreas().empty());
+}
+
 // The grid must agree with a plain all-pairs check however areas move between and within frames.
 TEST_F(AreaTest, GridAgreesWithAllPairs) {
     Random rng(7);
     std::vector<Area2D*> areas;
     for (int i = 0; i < 150; ++i) {
         Vec2 size{rng.RandfRange(2, 150), rng.RandfRange(2, 150)};
-        areas.push_back(AddRectArea("N" + std::to_string(i),
-                                    {rng.RandfRange(-300, 1300), rng.RandfRange(-200, 800)}, size));
+        std::string name = "N";
+        name += std::to_string(i);
+        areas.push_back(AddRectArea(name, {rng.RandfRange(-300, 1300), rng.RandfRange(-200, 800)}, size));
     }
     auto boxOf = [](Area2D* a) {
         Vec2 size = a->GetShapes()[0]->GetSize();

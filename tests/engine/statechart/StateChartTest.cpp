@@ -117,6 +117,23 @@ TEST_F(StateChartTest, EventsSentFromHandlersWaitForTheTransitionAndKeepOrder) {
     EXPECT_EQ(chart->GetCurrentState(), "Fire");
 }
 
+TEST_F(StateChartTest, HandlersSendingEventsInACycleCannotHangTheSend) {
+    Build();
+    owner->onHook = [](ChartOwner& o, const std::string& what) {
+        if (what == "FireEntered:Fire") o.chart->SendEvent("FireToFire");
+    };
+    std::string captured;
+    SetLogCapture(&captured);
+    chart->SendEvent("IdleToFire");
+    SetLogCapture(nullptr);
+    EXPECT_NE(captured.find("in a cycle"), std::string::npos);
+    EXPECT_EQ(chart->GetCurrentState(), "Fire");
+    // The chart still works afterwards.
+    owner->onHook = nullptr;
+    chart->SendEvent("FireToIdle");
+    EXPECT_EQ(chart->GetCurrentState(), "Idle");
+}
+
 TEST_F(StateChartTest, ProcessesWithItsNode) {
     Build();
     ClearLog();
