@@ -508,7 +508,9 @@ TEST_F(CharacterTest, BreakPartsDropFromTheSpriteGroup) {
     game::BattleZombie* zombie = Zombie({700, 245});
     Frames(1);
     auto* marker = dynamic_cast<eng::Node2D*>(zombie->FindChild("ArmMarker"));
+    size_t sounds = audio->audioMemberDictionary["Sfx"].size();
     zombie->BreakPartCreate("Arm", marker, {30, -300});
+    EXPECT_EQ(audio->audioMemberDictionary["Sfx"].size(), sounds + 1);  // the limbs pop
     auto* drop = dynamic_cast<game::BreakPartDrop*>(field->FindChild("BreakPartDrop", false));
     ASSERT_TRUE(drop) << log;
     EXPECT_EQ(drop->config->name, "Arm");
@@ -516,16 +518,24 @@ TEST_F(CharacterTest, BreakPartsDropFromTheSpriteGroup) {
     EXPECT_DOUBLE_EQ(drop->GetGlobalPosition().x, zombie->spriteGroup->GetGlobalPosition().x);
     EXPECT_DOUBLE_EQ(drop->groundY, zombie->spriteGroup->GetGlobalPosition().y);
     EXPECT_DOUBLE_EQ(drop->initVelocity.y, -300.0);
+    eng::Weak<game::BreakPartDrop> weakDrop(drop);
 
     // An unknown part does nothing.
     size_t children = field->GetChildCount();
     zombie->BreakPartCreate("Head", marker);
     EXPECT_EQ(field->GetChildCount(), children);
+    EXPECT_EQ(audio->audioMemberDictionary["Sfx"].size(), sounds + 1);
 
     // A later entry of the same name wins.
     game::BattlePlant* plant = Plant();
     plant->BreakPartCreate("Leaf", nullptr);
     EXPECT_FALSE(plant->breakPartDictionary.at("Leaf")->texture.empty());
+
+    // The part goes back to its pool once its show is over.
+    Seconds(1.1);
+    ASSERT_TRUE(weakDrop.Get());
+    EXPECT_NE(weakDrop->GetParent(), field);
+    EXPECT_TRUE(weakDrop->over);
 }
 
 TEST_F(CharacterTest, GroundHeightEasesTowardTheCellAndRaisesTheDrawing) {
