@@ -44,7 +44,7 @@ struct Attachment {
     Color color;
 };
 
-/// A skeleton's designer data, loaded as a record ("type": "SkeletonData") through the cache:
+/// A skeleton's designer data, loaded as a record ("class": "SkeletonData") through the cache:
 ///
 ///   "bones":  [ {"name", "parent"?, "position"?: [x, y], "rotation"?: degrees, "scale"?: [x, y]} ]
 ///             (parents come before their children)

@@ -7,7 +7,7 @@
 namespace eng {
 
 /// A record listing several streams; each play sounds one of them, picked with the tree's random source.
-/// Data: {"type": "AudioStreamRandomizer", "streams": ["Assets/Audio/a.ogg", "Assets/Audio/b.ogg"]}.
+/// Data: {"class": "AudioStreamRandomizer", "streams": ["Assets/Audio/a.ogg", "Assets/Audio/b.ogg"]}.
 class AudioStreamRandomizer : public AudioStream {
     ENG_CLASS(AudioStreamRandomizer, AudioStream)
 public:

@@ -145,8 +145,8 @@ void ResourceLoader::ApplyFields(Object& obj, const Json& fields, const std::str
     if (!fields.is_object()) Fail(where.empty() ? "(root)" : where, Expect("object", fields));
     const ClassInfo& cls = obj.GetClassInfo();
     for (auto it = fields.begin(); it != fields.end(); ++it) {
-        // A text "type" picks the record's class; any other "type" is the record's own field.
-        if (skipType && it.key() == "type" && it.value().is_string()) continue;
+        // "class" picks the record's class; every other key, "type" included, is a field.
+        if (skipType && it.key() == "class") continue;
         std::string field = where.empty() ? it.key() : where + "." + it.key();
         const PropertyInfo* p = cls.FindProperty(it.key());
         if (!p) Fail(field, "unknown field of " + cls.Name());
@@ -159,17 +159,18 @@ void ResourceLoader::ApplyFields(Object& obj, const Json& fields, const std::str
 std::shared_ptr<Resource> ResourceLoader::BuildRecord(const Json& j, const ClassInfo* expected, const std::string& where) {
     if (!j.is_object()) Fail(where.empty() ? "(root)" : where, Expect("object", j));
     const ClassInfo* cls = expected;
-    if (auto t = j.find("type"); t != j.end() && t->is_string()) {
+    if (auto t = j.find("class"); t != j.end()) {
+        if (!t->is_string()) Fail(where.empty() ? "class" : where + ".class", Expect("text", *t));
         cls = ClassDB::Find(t->get<std::string>());
-        if (!cls) Fail(where.empty() ? "type" : where + ".type", "unknown type '" + t->get<std::string>() + "'");
+        if (!cls) Fail(where.empty() ? "class" : where + ".class", "unknown record class '" + t->get<std::string>() + "'");
         if (expected && !cls->IsA(*expected))
-            Fail(where.empty() ? "type" : where + ".type", cls->Name() + " is not a " + expected->Name());
+            Fail(where.empty() ? "class" : where + ".class", cls->Name() + " is not a " + expected->Name());
     }
     if (!cls || !cls->CanCreate())
-        Fail(where.empty() ? "type" : where + ".type", "no \"type\" given and no default record class");
+        Fail(where.empty() ? "class" : where + ".class", "no \"class\" given and no default record class");
     std::unique_ptr<Object> obj = cls->Create();
     auto* res = dynamic_cast<Resource*>(obj.get());
-    if (!res) Fail(where.empty() ? "type" : where + ".type", cls->Name() + " is not a record class");
+    if (!res) Fail(where.empty() ? "class" : where + ".class", cls->Name() + " is not a record class");
     obj.release();
     std::shared_ptr<Resource> out(res);
     ApplyFields(*out, j, where, true);

@@ -19,7 +19,7 @@ struct RecordError {
 };
 
 /// Loads records and scenes by data path through one cache, so a path always yields the same object.
-/// A record's "type" field picks its registered class. Failures print one line and yield null.
+/// A record's "class" key picks its registered class ("type" is an ordinary field name). Failures print one line and yield null.
 class ResourceLoader {
 public:
     static std::shared_ptr<Resource> LoadRecord(const std::string& path, const ClassInfo* expected = nullptr);

@@ -129,7 +129,7 @@ TEST_F(AudioStreamTest, MissingOrBrokenFileIsSilentWithOneLine) {
 TEST_F(AudioStreamTest, RandomizerRecordNamesSoundFiles) {
     std::string a = audiotest::WriteWav(dir / "a.wav", 0.1);
     std::string b = audiotest::WriteWav(dir / "b.wav", 0.2);
-    std::ofstream(dir / "Set.json") << R"({"type": "AudioStreamRandomizer", "streams": [")" << a << R"(", ")"
+    std::ofstream(dir / "Set.json") << R"({"class": "AudioStreamRandomizer", "streams": [")" << a << R"(", ")"
                                     << b << R"("]})";
     auto s = AudioStream::Load((dir / "Set").string());
     auto* set = dynamic_cast<AudioStreamRandomizer*>(s.get());

@@ -82,8 +82,8 @@ TEST_F(ResourceLoaderTest, BadRecordsFailWithOneLineNamingFileAndField) {
         {"core/records/Invalid", {"Invalid.json", "invalid JSON"}},
         {"core/records/Missing", {"Missing.json", "not found"}},
         {"core/records/SelfRef", {"SelfRef.json", "next", "itself"}},
-        {"core/records/WrongClass", {"WrongClass.json", "type", "TestOtherRecord"}},
-        {"core/records/UnknownType", {"UnknownType.json", "type", "NoSuchRecordClass"}},
+        {"core/records/WrongClass", {"WrongClass.json", "class", "TestOtherRecord"}},
+        {"core/records/UnknownType", {"UnknownType.json", "class", "NoSuchRecordClass"}},
     };
     for (const auto& c : cases) {
         test::LogCapture log;
@@ -116,8 +116,21 @@ TEST_F(ResourceLoaderTest, LoadJsonYieldsNullOnMissingOrInvalidFiles) {
     EXPECT_FALSE(ResourceLoader::Exists("core/records/Missing"));
 }
 
+TEST_F(ResourceLoaderTest, ClassKeyPicksTheClassAndTypeIsAField) {
+    // A list of base records holding a derived one that has its own "type" field.
+    auto j = ParseJson(R"({"class": "TestRecord", "list": [{"class": "TestFireRecord", "type": 3, "burn": 1}]})");
+    ASSERT_TRUE(j.has_value());
+    auto r = std::dynamic_pointer_cast<TestRecord>(ResourceLoader::RecordFromJson(*j, nullptr, "inline"));
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->list.size(), 1u);
+    auto* fire = dynamic_cast<TestFireRecord*>(r->list[0].get());
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->type, 3);
+    EXPECT_EQ(fire->burn, 1);
+}
+
 TEST_F(ResourceLoaderTest, RecordFromJsonBuildsInlineRecords) {
-    auto j = ParseJson(R"({"type": "TestFireRecord", "burn": 2})");
+    auto j = ParseJson(R"({"class": "TestFireRecord", "burn": 2})");
     ASSERT_TRUE(j.has_value());
     auto r = ResourceLoader::RecordFromJson(*j, &TestRecord::StaticClass(), "inline");
     ASSERT_NE(dynamic_cast<TestFireRecord*>(r.get()), nullptr);

@@ -18,6 +18,7 @@ ENG_REGISTER(TestRecord, "TestRecord") {
 
 ENG_REGISTER(TestFireRecord, "TestFireRecord") {
     c.Prop("burn", &TestFireRecord::burn);
+    c.Prop("type", &TestFireRecord::type);
 }
 
 ENG_REGISTER(TestOtherRecord, "TestOtherRecord") {}

@@ -34,6 +34,7 @@ class TestFireRecord : public TestRecord {
     ENG_CLASS(TestFireRecord, TestRecord)
 public:
     int burn = 0;
+    int type = 0;  // records may have a field of this name; the class comes from "class"
 };
 
 class TestOtherRecord : public Resource {
