@@ -77,6 +77,7 @@ struct FontStore {
         lines.clear();
         for (auto& [k, f] : faces) TTF_CloseFont(f);
         if (ok) TTF_Quit();
+        if (looked) FcFini();
     }
 };
 

@@ -33,7 +33,9 @@ TEST(Screenshot, SdlBackendDrawsTheTestScene) {
     auto shot =
         std::filesystem::temp_directory_path() / ("lane-defence-shot-" + std::to_string(::getpid()) + ".png");
     std::filesystem::remove(shot);
-    std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' '" + exe.string() +
+    // The display and GL libraries keep a few allocations to exit, which a sanitizer build of the game
+    // would report as leaks; this test is about the picture.
+    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' '" + exe.string() +
                       "' --data '" LD_GAME_DATA
                       "' --scene Scene/TestScene/TestScene --frames 3 --screenshot '" +
                       shot.string() + "' > /dev/null 2>&1";
