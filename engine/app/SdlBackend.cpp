@@ -59,8 +59,6 @@ public:
         if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
         if (sdlWindow_) SDL_DestroyWindow(sdlWindow_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
-        // The window backend owns SDL for the run; quitting it also lets its helpers (D-Bus) go.
-        SDL_Quit();
     }
 
     bool Init(const Options& options) override {
