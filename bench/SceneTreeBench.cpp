@@ -1,29 +1,91 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
+#include <string>
+
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneTree.h"
 
 namespace {
 
-class CountingNode : public eng::Node {
+constexpr int kNodes = 10000;
+constexpr double kFrame = 1.0 / 60.0;
+
+// Trivial per-frame work: each node advances its own clock and counts its calls.
+class WorkNode : public eng::Node {
 public:
-    double total = 0.0;
-    void Process(double dt) override { total += dt; }
+    double clock = 0.0;
+    int64_t* calls = nullptr;
+    void Process(double dt) override {
+        clock += dt;
+        ++*calls;
+    }
 };
 
-// One frame over 10,000 nodes that each do trivial per-frame work.
+// 100 groups of 100 working nodes under the root (10,000 working nodes, 101 plain ones).
+void BuildTree(eng::SceneTree& tree, int64_t* calls) {
+    eng::Node* parent = nullptr;
+    for (int i = 0; i < kNodes; ++i) {
+        if (i % 100 == 0) parent = tree.GetRoot()->Make<eng::Node>("Group" + std::to_string(i / 100));
+        parent->Make<WorkNode>()->calls = calls;
+    }
+    tree.Step(kFrame);  // settle: the process list is built once
+}
+
+// Frames are timed here too, so the figure reads directly as nodes per millisecond.
+class FrameClock {
+public:
+    void Start() { begin_ = std::chrono::steady_clock::now(); }
+    void Stop() { total_ += std::chrono::steady_clock::now() - begin_; }
+    double Milliseconds() const { return std::chrono::duration<double, std::milli>(total_).count(); }
+
+private:
+    std::chrono::steady_clock::time_point begin_;
+    std::chrono::steady_clock::duration total_{};
+};
+
+void Report(benchmark::State& state, int64_t calls, const FrameClock& clock) {
+    if (calls != static_cast<int64_t>(state.iterations()) * kNodes)
+        state.SkipWithError("not every node processed");
+    state.counters["nodes_per_ms"] = static_cast<double>(calls) / clock.Milliseconds();
+}
+
+// A steady frame: input, one physics tick, processing, timers, tweens, deferred calls, frees.
 void BM_FrameOver10kNodes(benchmark::State& state) {
     eng::SceneTree tree;
-    eng::Node* parent = nullptr;
-    for (int i = 0; i < 10000; ++i) {
-        if (i % 100 == 0) parent = tree.GetRoot()->Make<eng::Node>("Group");
-        parent->Make<CountingNode>();
+    int64_t calls = 0;
+    BuildTree(tree, &calls);
+    calls = 0;
+    FrameClock clock;
+    for (auto _ : state) {
+        clock.Start();
+        tree.Step(kFrame);
+        clock.Stop();
     }
-    tree.Step(1.0 / 60.0);
-    for (auto _ : state) tree.Step(1.0 / 60.0);
-    state.counters["nodes_per_ms"] =
-        benchmark::Counter(10100.0 * static_cast<double>(state.iterations()) / 1000.0, benchmark::Counter::kIsRate);
+    Report(state, calls, clock);
 }
-BENCHMARK(BM_FrameOver10kNodes);
+BENCHMARK(BM_FrameOver10kNodes)->Unit(benchmark::kMicrosecond);
+
+// The same frame when the tree changes every frame (one node added and one freed), as when a shot is
+// fired and another hits: the changed tree has to be walked again.
+void BM_FrameOver10kNodesWithChurn(benchmark::State& state) {
+    eng::SceneTree tree;
+    int64_t calls = 0;
+    BuildTree(tree, &calls);
+    eng::Node* host = tree.GetRoot()->Make<eng::Node>("Shots");
+    tree.Step(kFrame);
+    calls = 0;
+    FrameClock clock;
+    for (auto _ : state) {
+        clock.Start();
+        if (eng::Node* old = host->GetChild(0)) old->QueueFree();
+        host->Make<eng::Node>("Shot");
+        tree.Step(kFrame);
+        clock.Stop();
+    }
+    Report(state, calls, clock);
+}
+BENCHMARK(BM_FrameOver10kNodesWithChurn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,7 +12,8 @@ public:
     Weak(std::nullptr_t) {}
     Weak(T* object) : ptr_(object), id_(object ? object->GetId() : ObjectId{}) {}
 
-    T* Get() const { return (ptr_ && ObjectRegistry::Resolve(id_)) ? ptr_ : nullptr; }
+    /// The pointer is only looked at once the id proves the object alive.
+    T* Get() const { return ObjectRegistry::Resolve(id_) ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsValid() const { return Get() != nullptr; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/ObjectId.h"
 #include "engine/core/Value.h"
 #include "engine/core/ValueConv.h"
@@ -32,6 +34,13 @@ public:
 };
 
 uint64_t NextConnectionId();
+
+/// Types a signal argument can be converted to and from a Value as.
+template <typename T>
+concept DynamicArg = requires(const T& t, const Value& v) {
+    { ValueConv<T>::To(t) } -> std::convertible_to<Value>;
+    ValueConv<T>::From(v);
+};
 
 /// Typed, synchronous signal. A connection made on behalf of an owner dies with that owner: it is
 /// skipped and dropped once the owner's id no longer resolves. Emitting is safe against connects,
@@ -109,6 +118,28 @@ public:
     void operator()(Args... args) { Emit(args...); }
 
     Connection ConnectDynamic(DynamicSlot slot, ObjectId owner, bool oneShot) override {
+        if constexpr (!kDynamic) {
+            LogLine("a signal whose arguments are not dynamic values cannot be connected by name");
+            return {};
+        } else {
+            return ConnectDynamicImpl(std::move(slot), owner, oneShot);
+        }
+    }
+    void EmitDynamic(std::span<const Value> args) override {
+        if constexpr (kDynamic) {
+            if (args.size() < sizeof...(Args)) return;
+            EmitFromSpan(args, std::index_sequence_for<Args...>{});
+        }
+    }
+    size_t Arity() const override { return sizeof...(Args); }
+
+    ~Signal() override { *alive_ = false; }
+
+private:
+    /// Signals may carry any argument types; only those with a Value form can be used by name.
+    static constexpr bool kDynamic = (DynamicArg<std::decay_t<Args>> && ...);
+
+    Connection ConnectDynamicImpl(DynamicSlot slot, ObjectId owner, bool oneShot) {
         return Connect(
             [slot = std::move(slot)]([[maybe_unused]] Args... args) {
                 Value vals[sizeof...(Args) + 1] = {ValueConv<std::decay_t<Args>>::To(args)...};
@@ -116,15 +147,7 @@ public:
             },
             owner, oneShot);
     }
-    void EmitDynamic(std::span<const Value> args) override {
-        if (args.size() < sizeof...(Args)) return;
-        EmitFromSpan(args, std::index_sequence_for<Args...>{});
-    }
-    size_t Arity() const override { return sizeof...(Args); }
 
-    ~Signal() override { *alive_ = false; }
-
-private:
     struct Entry {
         uint64_t id;
         std::shared_ptr<Slot> fn;

@@ -77,7 +77,6 @@ struct FontStore {
         lines.clear();
         for (auto& [k, f] : faces) TTF_CloseFont(f);
         if (ok) TTF_Quit();
-        if (looked) FcFini();
     }
 };
 
@@ -114,6 +113,8 @@ bool FindFont(std::string& file, int& index) {
         FcPatternDestroy(match);
         if (found) break;
     }
+    // The face is looked up once per run; release fontconfig's configuration and caches afterwards.
+    FcFini();
     return found;
 }
 

@@ -27,8 +27,9 @@ double Material::GetReal(std::string_view name, double def) const {
 Material::Effects Material::Read() const {
     Effects e;
     for (const auto& [k, v] : params_) {
-        if (!v.IsNumber()) continue;
-        double x = v.AsReal();
+        // A switch given as a bool mixes fully or not at all.
+        if (!v.IsNumber() && !v.IsBool()) continue;
+        double x = v.IsBool() ? (v.AsBool() ? 1.0 : 0.0) : v.AsReal();
         if (!std::isfinite(x)) continue;  // a broken value leaves the effect off
         if (k == "cold")
             e.cold = Clamp(x, 0, 1);

@@ -1,5 +1,6 @@
 #include "engine/resource/Json.h"
 
+#include <cstdint>
 #include <cstdio>
 
 namespace eng {
@@ -9,7 +10,12 @@ Value JsonToValue(const Json& j) {
         case Json::value_t::null: return Value();
         case Json::value_t::boolean: return Value(j.get<bool>());
         case Json::value_t::number_integer: return Value(j.get<int64_t>());
-        case Json::value_t::number_unsigned: return Value(static_cast<int64_t>(j.get<uint64_t>()));
+        case Json::value_t::number_unsigned: {
+            // Beyond the signed range the number is kept as a real rather than wrapped negative.
+            uint64_t u = j.get<uint64_t>();
+            if (u > static_cast<uint64_t>(INT64_MAX)) return Value(static_cast<double>(u));
+            return Value(static_cast<int64_t>(u));
+        }
         case Json::value_t::number_float: return Value(j.get<double>());
         case Json::value_t::string: return Value(j.get<std::string>());
         case Json::value_t::array: {

@@ -55,7 +55,10 @@ void Node::SetName(std::string name) {
                 break;
             }
     }
+    Node* owner = uniqueName_ ? owner_.Get() : nullptr;
+    if (owner) owner->uniqueNodes_.erase(name_);
     name_ = std::move(name);
+    if (owner) owner->uniqueNodes_[name_] = this;
 }
 
 std::string Node::UniqueChildName(const std::string& base) const {
@@ -78,7 +81,8 @@ Node* Node::AddChildNode(std::unique_ptr<Node> child) {
         return nullptr;
     }
     Node* c = child.get();
-    c->name_ = UniqueChildName(c->name_);
+    // Through SetName, so a unique name registered under the old name follows the change.
+    if (std::string n = UniqueChildName(c->name_); n != c->name_) c->SetName(std::move(n));
     c->parent_ = this;
     c->indexInParent_ = children_.size();
     children_.push_back(std::move(child));
@@ -130,7 +134,8 @@ void Node::MarkGroupsDirtyRecursive() {
 }
 
 void Node::Reparent(Node* newParent, bool keepGlobalTransform) {
-    if (!newParent || !parent_ || newParent == parent_ || newParent == this || IsAncestorOf(newParent)) return;
+    if (!newParent || !parent_ || newParent == parent_ || newParent == this || IsAncestorOf(newParent))
+        return;
     Transform2D global;
     bool keep = keepGlobalTransform && GetGlobalXform(global);
     std::unique_ptr<Node> self = parent_->RemoveChild(this);
@@ -160,9 +165,16 @@ Node* Node::FindChild(std::string_view name, bool recursive) const {
 
 void Node::SetUniqueName(bool unique) {
     uniqueName_ = unique;
-    if (Node* o = owner_.Get()) {
-        if (unique) o->uniqueNodes_[name_] = this;
-        else o->uniqueNodes_.erase(name_);
+    Node* o = owner_.Get();
+    if (!o) return;
+    auto it = o->uniqueNodes_.find(name_);
+    if (unique) {
+        if (it != o->uniqueNodes_.end() && it->second.Get() && it->second.Get() != this)
+            LogLine("unique name '" + name_ + "' is used twice in scene '" + o->GetName() +
+                    "'; the last one wins");
+        o->uniqueNodes_[name_] = this;
+    } else if (it != o->uniqueNodes_.end() && it->second.Get() == this) {
+        o->uniqueNodes_.erase(it);
     }
 }
 
@@ -216,8 +228,10 @@ Node* Node::GetNodeOrNull(std::string_view path) const {
 void Node::QueueFree() {
     if (queuedFree_) return;
     queuedFree_ = true;
-    if (tree_) tree_->QueueFree(this);
-    else if (SceneTree* t = SceneTree::Current()) t->QueueFree(this);
+    if (tree_)
+        tree_->QueueFree(this);
+    else if (SceneTree* t = SceneTree::Current())
+        t->QueueFree(this);
 }
 
 void Node::SetProcessMode(ProcessMode mode) {
@@ -236,10 +250,14 @@ bool Node::CanProcess() const {
     }
     if (m == ProcessMode::Inherit) m = ProcessMode::Pausable;
     switch (m) {
-        case ProcessMode::Always: return true;
-        case ProcessMode::Disabled: return false;
-        case ProcessMode::WhenPaused: return tree_->IsPaused();
-        default: return !tree_->IsPaused();
+        case ProcessMode::Always:
+            return true;
+        case ProcessMode::Disabled:
+            return false;
+        case ProcessMode::WhenPaused:
+            return tree_->IsPaused();
+        default:
+            return !tree_->IsPaused();
     }
 }
 
@@ -278,7 +296,9 @@ void Node::StartTask(Task task) {
     tasks_->Start(this, std::move(task));
 }
 
-size_t Node::RunningTaskCount() const { return tasks_ ? tasks_->Count() : 0; }
+size_t Node::RunningTaskCount() const {
+    return tasks_ ? tasks_->Count() : 0;
+}
 
 void Node::PropagateEnterTree(SceneTree* tree) {
     // A child added by an ancestor's enter hook has entered already.

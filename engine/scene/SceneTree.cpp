@@ -54,20 +54,20 @@ bool SceneTree::ChangeSceneToFile(const std::string& path) {
         LogLine("cannot change to scene '" + path + "': it could not be loaded");
         return false;
     }
-    ChangeSceneToPacked(scene);
-    return true;
+    return ChangeSceneToPacked(scene);
 }
 
-void SceneTree::ChangeSceneToPacked(std::shared_ptr<PackedScene> scene) {
-    if (!scene) return;
+bool SceneTree::ChangeSceneToPacked(std::shared_ptr<PackedScene> scene) {
+    if (!scene) return false;
     std::unique_ptr<Node> node = scene->Instantiate();
     if (!node) {
         LogLine("cannot change to scene '" + scene->GetPath() + "': it could not be instanced");
-        return;
+        return false;
     }
     pendingScenePath_ = scene->GetPath();
     pendingScene_ = std::move(node);
     hasPendingScene_ = true;
+    return true;
 }
 
 void SceneTree::ChangeSceneToNode(std::unique_ptr<Node> node) {
@@ -120,15 +120,16 @@ size_t Depth(const Node* n) {
     for (; n->GetParent(); n = n->GetParent()) ++d;
     return d;
 }
-// Scene-tree (depth-first, parent before children) order without a global numbering.
+// Scene-tree order (depth-first, parent before children) without a global numbering: lift the deeper
+// node to the other's depth, then both to just below their common ancestor, and compare sibling places.
 bool TreeOrderLess(const Node* a, const Node* b) {
     if (a == b) return false;
     size_t da = Depth(a), db = Depth(b);
     const Node* x = a;
     const Node* y = b;
-    while (da > db) { x = x->GetParent(); --da; }
-    while (db > da) { y = y->GetParent(); --db; }
-    if (x == y) return a != x ? false : true;  // the ancestor comes first
+    for (; da > db; --da) x = x->GetParent();
+    for (; db > da; --db) y = y->GetParent();
+    if (x == y) return x == a;  // one is the other's ancestor, and the ancestor comes first
     while (x->GetParent() != y->GetParent()) {
         x = x->GetParent();
         y = y->GetParent();
@@ -137,10 +138,9 @@ bool TreeOrderLess(const Node* a, const Node* b) {
 }
 }  // namespace
 
-const std::vector<Node*>& SceneTree::GetNodesInGroup(const std::string& group) {
-    static const std::vector<Node*> empty;
+std::vector<Node*> SceneTree::GetNodesInGroup(const std::string& group) {
     auto it = groups_.find(group);
-    if (it == groups_.end()) return empty;
+    if (it == groups_.end()) return {};
     GroupData& g = it->second;
     if (g.dirty) {
         std::sort(g.members.begin(), g.members.end(), TreeOrderLess);
@@ -150,8 +150,14 @@ const std::vector<Node*>& SceneTree::GetNodesInGroup(const std::string& group) {
 }
 
 Node* SceneTree::GetFirstNodeInGroup(const std::string& group) {
-    const auto& m = GetNodesInGroup(group);
-    return m.empty() ? nullptr : m.front();
+    auto it = groups_.find(group);
+    if (it == groups_.end() || it->second.members.empty()) return nullptr;
+    GroupData& g = it->second;
+    if (g.dirty) {
+        std::sort(g.members.begin(), g.members.end(), TreeOrderLess);
+        g.dirty = false;
+    }
+    return g.members.front();
 }
 
 size_t SceneTree::GetGroupSize(const std::string& group) const {
@@ -167,7 +173,8 @@ void SceneTree::QueueFree(Node* node) {
     if (node) freeQueue_.emplace_back(node);
 }
 
-std::shared_ptr<SceneTreeTimer> SceneTree::CreateTimer(double seconds, bool processAlways, bool ignoreTimeScale) {
+std::shared_ptr<SceneTreeTimer> SceneTree::CreateTimer(double seconds, bool processAlways,
+                                                       bool ignoreTimeScale) {
     auto t = std::make_shared<SceneTreeTimer>(seconds, processAlways, ignoreTimeScale);
     timers_.push_back(t);
     return t;
@@ -180,7 +187,9 @@ std::shared_ptr<Tween> SceneTree::CreateTween(Node* boundTo) {
     return t;
 }
 
-void SceneTree::OnNextFrame(std::function<void()> fn) { nextFrame_.push_back(std::move(fn)); }
+void SceneTree::OnNextFrame(std::function<void()> fn) {
+    nextFrame_.push_back(std::move(fn));
+}
 
 void SceneTree::PushInput(std::unique_ptr<InputEvent> event) {
     if (event) inputQueue_.push_back(std::move(event));
@@ -190,10 +199,18 @@ void SceneTree::CollectProcess(Node* n, ProcessMode inherited) {
     ProcessMode m = n->processMode_ == ProcessMode::Inherit ? inherited : n->processMode_;
     bool can;
     switch (m) {
-        case ProcessMode::Always: can = true; break;
-        case ProcessMode::Disabled: can = false; break;
-        case ProcessMode::WhenPaused: can = paused_; break;
-        default: can = !paused_; break;
+        case ProcessMode::Always:
+            can = true;
+            break;
+        case ProcessMode::Disabled:
+            can = false;
+            break;
+        case ProcessMode::WhenPaused:
+            can = paused_;
+            break;
+        default:
+            can = !paused_;
+            break;
     }
     processList_.push_back(ListEntry{n, n->GetId(), can});
     for (auto& c : n->children_) CollectProcess(c.get(), m);
@@ -254,32 +271,36 @@ void SceneTree::StepTweens(double scaledDelta, double rawDelta) {
 }
 
 void SceneTree::FlushDeferred() {
-    // Calls made by deferred calls run in the same flush, after those already queued.
+    // Calls made by deferred calls run in the same flush, after those already queued. The batch
+    // buffer is a member so its capacity is kept from frame to frame.
     for (int rounds = 0; rounds < 64 && !deferred_.empty(); ++rounds) {
-        std::vector<Deferred> batch;
-        batch.swap(deferred_);
-        for (auto& d : batch) {
+        deferredBatch_.swap(deferred_);
+        for (auto& d : deferredBatch_) {
             if (d.hasOwner && !ObjectRegistry::Resolve(d.owner)) continue;
             d.fn();
         }
+        deferredBatch_.clear();
     }
 }
 
 void SceneTree::FlushFrees() {
     for (int rounds = 0; rounds < 64 && !freeQueue_.empty(); ++rounds) {
-        std::vector<Weak<Node>> batch;
-        batch.swap(freeQueue_);
-        for (auto& w : batch) {
+        freeBatch_.swap(freeQueue_);
+        for (auto& w : freeBatch_) {
             Node* n = w.Get();
-            if (!n) continue;
-            if (n == root_.get()) continue;
-            if (Node* p = n->GetParent()) {
-                std::unique_ptr<Node> gone = p->RemoveChild(n);
-                if (gone) gone->KillTasksRecursive();
-                gone.reset();
+            if (!n || n == root_.get()) continue;
+            Node* p = n->GetParent();
+            if (!p) {
+                // A node outside any parent is owned by whoever detached it, who frees it; it may be
+                // queued again once it is back in a tree.
+                n->queuedFree_ = false;
+                continue;
             }
-            // A node outside any parent is owned by whoever detached it; that owner frees it.
+            std::unique_ptr<Node> gone = p->RemoveChild(n);
+            if (gone) gone->KillTasksRecursive();
+            gone.reset();
         }
+        freeBatch_.clear();
     }
 }
 
@@ -301,7 +322,9 @@ void SceneTree::Step(double delta) {
         size_t n = processList_.size();
         for (size_t i = 0; i < n && i < processList_.size(); ++i) {
             const ListEntry& e = processList_[i];
-            if (!e.canProcess || !ObjectRegistry::Resolve(e.id) || !e.node->physicsOn_) continue;
+            if (!e.canProcess || !ObjectRegistry::Resolve(e.id) || e.node->tree_ != this ||
+                !e.node->physicsOn_)
+                continue;
             e.node->PhysicsProcess(kPhysicsStep * timeScale_);
         }
     }
@@ -310,11 +333,13 @@ void SceneTree::Step(double delta) {
     if (ticks == 8 && physicsAccum_ >= kPhysicsStep) physicsAccum_ = std::fmod(physicsAccum_, kPhysicsStep);
 
     if (structureDirty_) RebuildProcessList();
-    // Entries may go stale as nodes change during the walk; each is checked before its call.
+    // Entries may go stale as nodes change during the walk: each is checked (alive, still in this
+    // tree) before its call. Nodes added during the walk join next frame.
     size_t n = processList_.size();
     for (size_t i = 0; i < n && i < processList_.size(); ++i) {
         const ListEntry& e = processList_[i];
-        if (!e.canProcess || !ObjectRegistry::Resolve(e.id) || !e.node->processOn_) continue;
+        if (!e.canProcess || !ObjectRegistry::Resolve(e.id) || e.node->tree_ != this || !e.node->processOn_)
+            continue;
         e.node->Process(scaled);
     }
     processFrame.Emit();

@@ -84,14 +84,17 @@ public:
     // Screens. The switch happens at the end of the frame; the old screen is freed with its
     // timers, tweens and tasks.
     bool ChangeSceneToFile(const std::string& path);
-    void ChangeSceneToPacked(std::shared_ptr<PackedScene> scene);
+    /// False (the current screen stays) when the scene cannot be instanced.
+    bool ChangeSceneToPacked(std::shared_ptr<PackedScene> scene);
     /// Replaces the current screen with an already built node (tests and tools).
     void ChangeSceneToNode(std::unique_ptr<Node> node);
     bool ReloadCurrentScene();
     const std::string& GetCurrentScenePath() const { return currentScenePath_; }
 
     // Groups.
-    const std::vector<Node*>& GetNodesInGroup(const std::string& group);
+    /// The members in scene-tree order. A copy, so callers may free, add or regroup nodes while
+    /// walking it (a node freed at once through RemoveChild would still be in the copy).
+    std::vector<Node*> GetNodesInGroup(const std::string& group);
     Node* GetFirstNodeInGroup(const std::string& group);
     size_t GetGroupSize(const std::string& group) const;
 
@@ -164,7 +167,9 @@ private:
         bool hasOwner;
     };
     std::vector<Deferred> deferred_;
+    std::vector<Deferred> deferredBatch_;
     std::vector<Weak<Node>> freeQueue_;
+    std::vector<Weak<Node>> freeBatch_;
     std::vector<std::shared_ptr<SceneTreeTimer>> timers_;
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<std::function<void()>> nextFrame_;

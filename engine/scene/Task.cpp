@@ -8,7 +8,6 @@ void TaskSet::Start(Node* owner, Task task) {
     Count();  // drop finished tasks
     auto state = std::make_shared<TaskState>();
     state->root = h;
-    state->owner = owner;
     state->ownerId = owner->GetId();
     h.promise().state = state;
     running_.push_back(Running{state, h});

@@ -1,6 +1,6 @@
 #pragma once
-#include <coroutine>
 #include <cmath>
+#include <coroutine>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -22,7 +22,6 @@ struct TaskState {
     /// Set while the task runs; a kill then leaves the frame to whoever resumed it, as a running
     /// frame cannot be destroyed from inside.
     bool running = false;
-    Node* owner = nullptr;
     ObjectId ownerId;
 };
 
@@ -103,6 +102,11 @@ private:
 namespace detail {
 /// Runs the task until its next wait; destroys its frame afterwards when it was killed meanwhile.
 void RunTask(const std::shared_ptr<TaskState>& s, std::coroutine_handle<> h);
+/// The tree of the task's node, looked up by id: the node may have been freed by the running task.
+inline SceneTree* TreeOf(const TaskState* s) {
+    Object* o = s ? ObjectRegistry::Resolve(s->ownerId) : nullptr;
+    return o ? static_cast<Node*>(o)->GetTree() : nullptr;
+}
 /// Resumes a task's waiting coroutine if the task is still alive.
 inline void ResumeIfAlive(const std::weak_ptr<TaskState>& weak, std::coroutine_handle<> h) {
     auto s = weak.lock();
@@ -125,7 +129,7 @@ struct Wait {
         if (std::isnan(seconds) || std::isinf(seconds)) return;  // never resumed; freed with the owner
         SceneTree* tree = SceneTree::Current();
         auto s = weak.lock();
-        if (s && s->owner && s->owner->GetTree()) tree = s->owner->GetTree();
+        if (SceneTree* own = detail::TreeOf(s.get())) tree = own;
         if (!tree) return;
         auto timer = tree->CreateTimer(seconds, processAlways, ignoreTimeScale);
         // Owned by the task's node, so the timer is dropped early when the node goes.
@@ -141,7 +145,7 @@ struct NextFrame {
         auto weak = h.promise().state;
         SceneTree* tree = SceneTree::Current();
         auto s = weak.lock();
-        if (s && s->owner && s->owner->GetTree()) tree = s->owner->GetTree();
+        if (SceneTree* own = detail::TreeOf(s.get())) tree = own;
         if (!tree) return;
         tree->OnNextFrame([weak, h] { detail::ResumeIfAlive(weak, h); });
     }

@@ -113,6 +113,7 @@ void PropertyTweener::Start() {
         return;
     }
     Value current = o->Get(property_);
+    wholeNumbers_ = current.IsInt();
     if (!hasFrom_) from_ = current;
     if (relative_) to_ = AddValues(from_, to_);
 }
@@ -130,13 +131,19 @@ bool PropertyTweener::Step(double& dt) {
         return false;
     }
     if (duration_ <= 0.0 || t >= duration_ - kTimeEpsilon) {
-        o->Set(property_, to_);
+        Apply(*o, to_);
         dt = std::max(0.0, elapsed_ - delay_ - std::max(0.0, duration_));
         return true;
     }
-    o->Set(property_, InterpolateValue(from_, to_, ApplyEasing(trans_, ease_, t / duration_)));
+    Apply(*o, InterpolateValue(from_, to_, ApplyEasing(trans_, ease_, t / duration_)));
     dt = 0.0;
     return false;
+}
+
+void PropertyTweener::Apply(Object& o, Value v) const {
+    if (wholeNumbers_ && v.IsReal() && std::isfinite(v.AsReal()))
+        v = Value(static_cast<int64_t>(std::llround(v.AsReal())));
+    o.Set(property_, v);
 }
 
 bool MethodTweener::Step(double& dt) {

@@ -27,9 +27,18 @@ public:
     /// Advances by dt; returns true when finished and reduces dt by the time it used.
     virtual bool Step(double& dt) = 0;
     virtual void Start() {}
-    Tweener& SetTrans(Trans t) { trans_ = t; return *this; }
-    Tweener& SetEase(Ease e) { ease_ = e; return *this; }
-    Tweener& SetDelay(double d) { delay_ = d; return *this; }
+    Tweener& SetTrans(Trans t) {
+        trans_ = t;
+        return *this;
+    }
+    Tweener& SetEase(Ease e) {
+        ease_ = e;
+        return *this;
+    }
+    Tweener& SetDelay(double d) {
+        delay_ = d;
+        return *this;
+    }
 
 protected:
     friend class Tween;
@@ -44,9 +53,19 @@ protected:
 class PropertyTweener : public Tweener {
 public:
     PropertyTweener(Object* target, std::string property, Value to, double duration);
-    PropertyTweener& From(Value from) { from_ = std::move(from); hasFrom_ = true; return *this; }
-    PropertyTweener& FromCurrent() { hasFrom_ = false; return *this; }
-    PropertyTweener& AsRelative() { relative_ = true; return *this; }
+    PropertyTweener& From(Value from) {
+        from_ = std::move(from);
+        hasFrom_ = true;
+        return *this;
+    }
+    PropertyTweener& FromCurrent() {
+        hasFrom_ = false;
+        return *this;
+    }
+    PropertyTweener& AsRelative() {
+        relative_ = true;
+        return *this;
+    }
     bool Step(double& dt) override;
     void Start() override;
 
@@ -57,6 +76,8 @@ private:
     double duration_;
     bool hasFrom_ = false;
     bool relative_ = false;
+    bool wholeNumbers_ = false;  // the property holds an integer: tweened reals are rounded for it
+    void Apply(Object& o, Value v) const;
 };
 
 /// Calls a setter with values from `from` to `to`.
@@ -102,15 +123,40 @@ public:
     IntervalTweener& TweenInterval(double seconds);
 
     /// The next tweener joins the current step instead of starting a new one.
-    Tween& Parallel() { nextParallel_ = true; return *this; }
+    Tween& Parallel() {
+        nextParallel_ = true;
+        return *this;
+    }
     /// All further tweeners run in parallel (true) or in sequence (false).
-    Tween& SetParallel(bool on = true) { allParallel_ = on; return *this; }
-    Tween& Chain() { nextParallel_ = false; chainNext_ = true; return *this; }
-    Tween& SetTrans(Trans t) { defaultTrans_ = t; return *this; }
-    Tween& SetEase(Ease e) { defaultEase_ = e; return *this; }
-    Tween& SetPauseMode(PauseMode m) { pauseMode_ = m; return *this; }
-    Tween& SetIgnoreTimeScale(bool on = true) { ignoreTimeScale_ = on; return *this; }
-    Tween& SetSpeedScale(double s) { speedScale_ = s; return *this; }
+    Tween& SetParallel(bool on = true) {
+        allParallel_ = on;
+        return *this;
+    }
+    Tween& Chain() {
+        nextParallel_ = false;
+        chainNext_ = true;
+        return *this;
+    }
+    Tween& SetTrans(Trans t) {
+        defaultTrans_ = t;
+        return *this;
+    }
+    Tween& SetEase(Ease e) {
+        defaultEase_ = e;
+        return *this;
+    }
+    Tween& SetPauseMode(PauseMode m) {
+        pauseMode_ = m;
+        return *this;
+    }
+    Tween& SetIgnoreTimeScale(bool on = true) {
+        ignoreTimeScale_ = on;
+        return *this;
+    }
+    Tween& SetSpeedScale(double s) {
+        speedScale_ = s;
+        return *this;
+    }
     Tween& BindNode(Node* node);
 
     void Kill() { killed_ = true; }

@@ -12,6 +12,8 @@
 #include "game/Core/GameSaveManager.h"
 #include "game/Core/ObjectManager.h"
 #include "game/Prefab/Battle/BattleSun/BattleSun.h"
+#include "game/Script/BattlePlant.h"
+#include "game/Script/BattleZombie.h"
 
 namespace game {
 
@@ -304,19 +306,13 @@ void BattleManager::ChangeLimit(const std::shared_ptr<LevelLimitConfig>& limitCo
     if (auto copy = limitConfig->Copy()) limit.push_back(std::move(copy));
 }
 
-void BattleManager::FreeGroup(const char* group) {
-    eng::SceneTree* tree = GetTree();
-    if (!tree) return;
-    for (eng::Node* node : tree->GetNodesInGroup(group)) node->QueueFree();
-}
-
-// Until the character queries exist, every member of the group counts.
+// Freed without Destroy: no carrier, game-over check, rewards or tombstone.
 void BattleManager::ClearPlant() {
-    FreeGroup("Plant");
+    for (BattlePlant* plant : GetPlant()) plant->QueueFree();
 }
 
 void BattleManager::ClearZombie() {
-    FreeGroup("Zombie");
+    for (BattleZombie* zombie : GetZombie()) zombie->QueueFree();
 }
 
 void BattleManager::ClearCharacter() {

@@ -14,14 +14,18 @@
 #include "game/Resource/Battle/SpawnConfig.h"
 #include "game/Resource/Packet/PacketConfig.h"
 #include "game/Resource/Packet/ShovelConfig.h"
+#include "game/Script/BattleCharacter.h"
 
 namespace eng {
 class SceneTree;
-}
+class Area2D;
+}  // namespace eng
 
 namespace game {
 
 class BattleSun;
+class BattlePlant;
+class BattleZombie;
 
 /// The battle facade for the whole run: what the level chooser hands to the battle, the running
 /// battle's state and level modifiers, its limits and shovel, and the grid geometry, sun and
@@ -112,9 +116,60 @@ public:
     void PauseCharacter();
     void ResumeCharacter();
 
+    // ---- Character and target queries (BattleManagerQueries.cpp) ----
+    // Sources are the scene groups, in scene-tree order, or the areas overlapping a check area, in
+    // the engine's order, with each area's parent as the character (one entry per area). The lists
+    // hold this frame's characters: use them at once, or keep Weak references. The forms with an
+    // `out` list refill the caller's storage, so a query made every frame need not allocate.
+    using CAMP = BattleCharacter::CAMP;
+    using CharacterList = std::vector<BattleCharacter*>;
+    /// Characters at or right of this x are off the field unless a query asks for all.
+    static constexpr double kFieldEndX = 1050.0;
+
+    std::vector<BattlePlant*> GetPlant(bool checkAll = false) const;
+    std::vector<BattlePlant*> FindPlant(const std::string& plantName) const;
+    int GetPlantNum() const;
+    std::vector<BattleZombie*> GetZombie(bool checkAll = false) const;
+    std::vector<BattleZombie*> FindZombie(const std::string& zombieName) const;
+    int GetZombieNum() const;
+    std::vector<eng::Node*> GetCharacterPacketGroup(const std::string& groupName) const;
+    CharacterList GetCharcater(bool checkAll = false) const;
+    void GetCharcater(bool checkAll, CharacterList& out) const;
+    int GetCharacterNum() const;
+    /// Without an area: the whole field.
+    CharacterList GetCharacterFromArea(eng::Area2D* checkArea, bool checkAll = false) const;
+    void GetCharacterFromArea(eng::Area2D* checkArea, bool checkAll, CharacterList& out) const;
+    /// Without a list (null): the whole field; an empty list gives an empty result.
+    CharacterList GetCharacterFromArray(const CharacterList* arr, bool checkAll = false) const;
+    CharacterList GetRowCharacter(double row, bool checkAll = false) const;
+    void GetRowCharacter(double row, bool checkAll, CharacterList& out) const;
+    CharacterList GetColumnCharacter(double column, bool checkAll = false) const;
+    CharacterList GetRowColumnCharacter(double row, double column, bool checkAll = false) const;
+    CharacterList GetTargetCharacter(CAMP camp, bool checkAll = false) const;
+    void GetTargetCharacter(CAMP camp, bool checkAll, CharacterList& out) const;
+    CharacterList GetTargetCharacterFromArea(CAMP camp, eng::Area2D* checkArea, bool checkAll = false) const;
+    void GetTargetCharacterFromArea(CAMP camp, eng::Area2D* checkArea, bool checkAll,
+                                    CharacterList& out) const;
+    CharacterList GetTargetCharacterFromArray(CAMP camp, const CharacterList* arr,
+                                              bool checkAll = false) const;
+    void GetTargetCharacterFromArray(CAMP camp, const CharacterList* arr, bool checkAll,
+                                     CharacterList& out) const;
+    /// The leftmost target; none when there is none or it stands at x 1050 or beyond.
+    BattleCharacter* GetNearTargetCharacter(CAMP camp, bool checkAll = false) const;
+    BattleCharacter* GetNearTargetCharacterFromArea(CAMP camp, eng::Area2D* checkArea,
+                                                    bool checkAll = false) const;
+    /// Sorts the caller's list leftmost first (then topmost) and returns its first entry.
+    static BattleCharacter* GetNearCharacterFromArray(CharacterList& arr);
+    // ---- end of the queries ----
+
 private:
+    /// Appends the characters of the areas overlapping checkArea that pass keep.
+    template <typename Keep>
+    void CollectFromArea(eng::Area2D* checkArea, CharacterList& out, Keep keep) const;
+    mutable std::vector<eng::Area2D*> areaScratch_;
+    mutable CharacterList nearScratch_;
+
     std::string CurrentShovelName() const;
-    void FreeGroup(const char* group);
 };
 
 }  // namespace game

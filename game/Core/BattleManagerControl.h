@@ -7,6 +7,9 @@ class Node;
 
 namespace game {
 
+class BattleCharacter;
+class BattleTombstone;
+
 /// What the battle facade needs from the battle screen's control: its parts, the seed bank's
 /// bank and the plant control's grid. The battle control implements it; tests use small fakes.
 class BattleManagerControl {
@@ -32,6 +35,21 @@ public:
     /// The cell at (column, row), both within 0 to kCellArraySize - 1, and its height.
     virtual eng::Node* GetCell(int column, int row) = 0;
     virtual double GetCellZ(int column, int row) const = 0;
+
+    // What the characters ask of the battle screen's parts. Each has a neutral default so a
+    // control that lacks the part (and the tests' small fakes) still works.
+    /// The grid cell's ladder test: a laddered nut body stands on (column, row).
+    virtual bool GetCellCharacterLadder(int /*column*/, int /*row*/) { return false; }
+    /// The grid cell's first occupant to eat, none when nothing there may be eaten.
+    virtual BattleCharacter* GetCellEatFirst(int /*column*/, int /*row*/) { return nullptr; }
+    /// Writes a tombstone into the cell's tombstone slot.
+    virtual void SetCellTombstone(int /*column*/, int /*row*/, BattleTombstone* /*tombstone*/) {}
+    /// The plant control raises a tombstone on a free cell of the grid.
+    virtual void CreateTombstone(eng::Vec2 /*gridPos*/) {}
+    /// The seed bank's experience adder.
+    virtual void AddExp(int /*num*/) {}
+    /// Loses the battle.
+    virtual void BattleFail() {}
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Signal.h"
+#include "tests/engine/core/LogCapture.h"
 
 using namespace eng;
 
@@ -13,6 +14,10 @@ namespace {
 struct Listener : Object {
     int calls = 0;
 };
+// Out of line, so the optimiser does not flag the handle's later look at the freed object's address.
+[[gnu::noinline]] void Free(std::unique_ptr<Listener>& p) {
+    p.reset();
+}
 }  // namespace
 
 TEST(Signal, OneShotFiresOnceAndPlainConnectionsKeepFiring) {
@@ -135,7 +140,7 @@ TEST(Weak, ReadsEmptyOnceTheObjectIsFreedEvenWhenItsSlotIsReused) {
     EXPECT_TRUE(w);
     EXPECT_EQ(w.Get(), a.get());
     ObjectId oldId = a->GetId();
-    a.reset();
+    Free(a);
     EXPECT_FALSE(w);
     EXPECT_EQ(w.Get(), nullptr);
     auto b = std::make_unique<Listener>();  // very likely takes the freed slot
@@ -145,4 +150,24 @@ TEST(Weak, ReadsEmptyOnceTheObjectIsFreedEvenWhenItsSlotIsReused) {
     EXPECT_EQ(ObjectRegistry::Resolve(b->GetId()), b.get());
     Weak<Listener> empty;
     EXPECT_FALSE(empty);
+}
+
+TEST(Signal, ArgumentsWithoutAValueFormWorkButCannotBeUsedByName) {
+    struct Hit {
+        int damage;
+    };
+    Signal<const Hit&> s;
+    int got = 0;
+    s.Connect([&](const Hit& h) { got = h.damage; });
+    s.Emit(Hit{12});
+    EXPECT_EQ(got, 12);
+    SignalBase& base = s;
+    {
+        test::LogCapture log;
+        EXPECT_TRUE(base.ConnectDynamic([](std::span<const Value>) {}, {}, false).IsNull());
+        EXPECT_EQ(log.Lines(), 1u);
+    }
+    Value v(1);
+    base.EmitDynamic(std::span<const Value>(&v, 1));
+    EXPECT_EQ(got, 12);
 }

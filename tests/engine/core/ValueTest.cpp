@@ -30,7 +30,7 @@ TEST(Dict, KeepsInsertionOrderThroughSetEraseAndRename) {
 TEST(Value, ArraysAndDictsAreSharedReferences) {
     Value a = Value::NewArray();
     Value b = a;
-    b.AsArray()->push_back(5);
+    b.AsArray()->emplace_back(5);
     EXPECT_EQ(a.Size(), 1u);
 
     Value d = Value::NewDict();

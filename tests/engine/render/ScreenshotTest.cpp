@@ -33,8 +33,8 @@ TEST(Screenshot, SdlBackendDrawsTheTestScene) {
     auto shot =
         std::filesystem::temp_directory_path() / ("lane-defence-shot-" + std::to_string(::getpid()) + ".png");
     std::filesystem::remove(shot);
-    // The display and GL libraries keep a few allocations to exit, which a sanitizer build of the game
-    // would report as leaks; this test is about the picture.
+    // The display and bus libraries under the window keep allocations until exit, which a leak-checking
+    // build would report as the game's; memory errors are still caught.
     std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' '" + exe.string() +
                       "' --data '" LD_GAME_DATA
                       "' --scene Scene/TestScene/TestScene --frames 3 --screenshot '" +

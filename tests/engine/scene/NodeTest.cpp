@@ -225,14 +225,13 @@ TEST_F(NodeTest, GroupsListMembersInTreeOrderNotJoinOrder) {
 
 TEST_F(NodeTest, GroupOrderAcrossDeepAndWideTrees) {
     // Many members at different depths, joined in reverse; compare against a depth-first walk.
-    std::vector<Node*> expected;
     Node* top = root()->Make<Node>("Top");
     std::vector<Node*> all;
     for (int i = 0; i < 6; ++i) {
-        Node* p = top->Make<Node>("P" + std::to_string(i));
+        Node* p = top->Make<Node>(std::string("P").append(std::to_string(i)));
         all.push_back(p);
         for (int k = 0; k < 3; ++k) {
-            Node* q = p->Make<Node>("Q" + std::to_string(k));
+            Node* q = p->Make<Node>(std::string("Q").append(std::to_string(k)));
             all.push_back(q);
             all.push_back(q->Make<Node>("R"));
         }
@@ -249,4 +248,56 @@ TEST_F(NodeTest, ServicesLiveUnderTheRootAheadOfTheScreen) {
     EXPECT_EQ(tree.GetService("Nope"), nullptr);
     EXPECT_LT(svc->GetIndex(), tree.GetCurrentScene()->GetIndex());
     EXPECT_EQ(tree.GetCurrentScene()->GetNodeOrNull("/root/Global"), svc);
+}
+
+TEST_F(NodeTest, WalkingAGroupWhileMembersLeaveOrJoinIsSafe) {
+    std::vector<Node*> made;
+    for (int i = 0; i < 50; ++i) {
+        Node* n = root()->Make<Node>("Z");
+        n->AddToGroup("z");
+        made.push_back(n);
+    }
+    int visited = 0;
+    for (Node* n : tree.GetNodesInGroup("z")) {
+        ++visited;
+        n->RemoveFromGroup("z");
+        root()->Make<Node>("New")->AddToGroup("z");
+    }
+    EXPECT_EQ(visited, 50);
+    EXPECT_EQ(tree.GetGroupSize("z"), 50u);
+    for (Node* n : made) EXPECT_FALSE(n->IsInGroup("z"));
+}
+
+TEST_F(NodeTest, RenamingAUniqueNodeKeepsItFindable) {
+    auto scene = std::make_unique<Node>("Screen");
+    Node* label = scene->Make<Node>("Label");
+    label->SetOwner(scene.get());
+    label->SetUniqueName(true);
+    label->SetName("Title");
+    EXPECT_EQ(scene->GetNodeOrNull("%Title"), label);
+    EXPECT_EQ(scene->GetNodeOrNull("%Label"), nullptr);
+}
+
+TEST_F(NodeTest, ADetachedQueuedNodeBelongsToItsHolderAndCanBeQueuedAgainLater) {
+    Node* n = root()->Make<Node>("Held");
+    n->QueueFree();
+    std::unique_ptr<Node> held = root()->RemoveChild(n);
+    tree.Step(0.016);
+    ASSERT_NE(held, nullptr);  // not freed under its holder's feet
+    EXPECT_FALSE(held->IsQueuedForDeletion());
+    Weak<Node> weak(held.get());
+    root()->AddChild(std::move(held))->QueueFree();
+    tree.Step(0.016);
+    EXPECT_FALSE(weak);
+}
+
+TEST_F(NodeTest, AUniqueNameRenamedByASiblingClashIsStillFound) {
+    auto scene = std::make_unique<Node>("Screen");
+    scene->Make<Node>("Slot");
+    auto second = std::make_unique<Node>("Slot");
+    second->SetOwner(scene.get());
+    second->SetUniqueName(true);
+    Node* added = scene->AddChild(std::move(second));
+    EXPECT_EQ(added->GetName(), "Slot2");
+    EXPECT_EQ(scene->GetNodeOrNull("%Slot2"), added);
 }

@@ -144,8 +144,16 @@ TEST(Process, NodesFreedOrAddedDuringTheWalkAreHandled) {
         if (Ticker* v = weakVictim.Get()) tree.GetRoot()->RemoveChild(v).reset();  // freed at once
         if (!added) added = tree.GetRoot()->Make<Ticker>("Added");
     };
+    auto* detached = tree.GetRoot()->Make<Ticker>("Detached");
+    std::unique_ptr<Node> held;
+    killer->onProcess = [&, first = killer->onProcess]() mutable {
+        if (first) first();
+        first = nullptr;
+        if (!held) held = tree.GetRoot()->RemoveChild(detached);  // out of the tree, still alive
+    };
     tree.Step(kFrame);
     EXPECT_FALSE(weakVictim);
+    EXPECT_EQ(detached->frames, 0);
     EXPECT_EQ(added->frames, 0);  // joins the walk next frame
     tree.Step(kFrame);
     EXPECT_EQ(added->frames, 1);

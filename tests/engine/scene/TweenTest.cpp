@@ -260,3 +260,14 @@ TEST(Easing, KnownValues) {
     EXPECT_LT(ApplyEasing(Trans::Back, Ease::In, 0.2), 0.0);      // backs off first
     EXPECT_GT(ApplyEasing(Trans::Elastic, Ease::Out, 0.2), 1.0);  // overshoots
 }
+
+TEST_F(TweenTest, AnIntegerPropertyTweenedTowardsARealIsRounded) {
+    auto* item = tree.GetRoot()->Make<CanvasItem>("Item");
+    test::LogCapture log;
+    item->CreateTween()->TweenProperty(item, "zIndex", 10.0, 1.0);
+    Frames(20);
+    EXPECT_EQ(item->zIndex, 3);  // 3.33 rounded
+    Frames(40);
+    EXPECT_EQ(item->zIndex, 10);
+    EXPECT_EQ(log.Lines(), 0u);
+}

@@ -12,6 +12,8 @@
 #include "game/Core/Global.h"
 #include "game/Core/ObjectManager.h"
 #include "game/Prefab/Battle/BattleSun/BattleSun.h"
+#include "game/Script/BattlePlant.h"
+#include "game/Script/BattleZombie.h"
 #include "tests/game/GameTestEnv.h"
 
 namespace gametest {
@@ -221,12 +223,9 @@ TEST_F(BattleManagerTest, CreateSunTakesItFromThePoolUnderTheSunControl) {
 }
 
 TEST_F(BattleManagerTest, PausingClearingCharacters) {
-    auto* plant = control->Make<eng::Node>("Plant");
-    plant->AddToGroup("Plant");
-    plant->AddToGroup("Character");
-    auto* zombie = control->Make<eng::Node>("Zombie");
-    zombie->AddToGroup("Zombie");
-    zombie->AddToGroup("Character");
+    // Characters join their groups when they become ready; clearing takes the counted ones.
+    auto* plant = control->Make<game::BattlePlant>();
+    auto* zombie = control->Make<game::BattleZombie>();
     auto* other = control->Make<eng::Node>("Other");
     battle->PauseCharacter();
     EXPECT_EQ(plant->GetProcessMode(), eng::ProcessMode::Disabled);

@@ -1,0 +1,206 @@
+#include "engine/anim/AnimationState.h"
+
+#include <cmath>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/ClassDB.h"
+
+namespace eng {
+
+ENG_REGISTER(AnimationState, "AnimationState") {
+    c.Method("SetAnimation", &AnimationState::SetAnimation);
+    c.Method("AddAnimation", &AnimationState::AddAnimation, {Value(0.0)});
+    c.Method("GetCurrent", &AnimationState::GetCurrent);
+    c.Method("ClearTrack", &AnimationState::ClearTrack);
+    c.Method("GetTimeScale", &AnimationState::GetTimeScale);
+    c.Method("SetTimeScale", &AnimationState::SetTimeScale);
+}
+
+namespace {
+// A single update never reports more loops than this, however large the step.
+constexpr int kMaxLoopsPerUpdate = 1000;
+}  // namespace
+
+AnimationState::~AnimationState() {
+    *alive_ = false;
+}
+
+void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
+    data_ = std::move(data);
+    ClearTracks();
+}
+
+AnimationState::Track& AnimationState::TrackAt(int track) {
+    if (static_cast<size_t>(track) >= tracks_.size()) tracks_.resize(static_cast<size_t>(track) + 1);
+    return tracks_[track];
+}
+
+std::shared_ptr<TrackEntry> AnimationState::MakeEntry(int track, const std::string& name, bool loop) {
+    if (!data_ || track < 0) return nullptr;
+    auto anim = data_->FindAnimation(name);
+    if (!anim) return nullptr;
+    auto e = std::make_shared<TrackEntry>();
+    e->animation_ = std::move(anim);
+    e->name_ = name;
+    e->end_ = e->animation_->duration;
+    e->loop_ = loop;
+    e->track_ = track;
+    return e;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
+    auto e = MakeEntry(track, name, loop);
+    if (!e) return nullptr;
+    Track& t = TrackAt(track);
+    t.queue.clear();
+    t.current = e;
+    return e;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const std::string& name, bool loop,
+                                                         double delay) {
+    auto e = MakeEntry(track, name, loop);
+    if (!e) return nullptr;
+    Track& t = TrackAt(track);
+    if (!t.current) {
+        t.current = e;
+        return e;
+    }
+    if (delay <= 0.0) {
+        // Counted on the entry before it: the end of its current loop, or its end.
+        const TrackEntry& last = t.queue.empty() ? *t.current : *t.queue.back();
+        double end = last.end_;
+        double complete = end;
+        if (last.loop_ && end > 0.0)
+            complete = end * (std::floor(last.trackTime_ / end) + 1.0);
+        else if (!last.loop_)
+            complete = std::max(end, last.trackTime_);
+        delay = std::max(0.0, complete + delay);
+    }
+    e->delay_ = delay;
+    t.queue.push_back(e);
+    return e;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
+    if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return nullptr;
+    return tracks_[track].current;
+}
+
+void AnimationState::ClearTrack(int track) {
+    if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return;
+    tracks_[track].current.reset();
+    tracks_[track].queue.clear();
+}
+
+void AnimationState::ClearTracks() {
+    tracks_.clear();
+}
+
+void AnimationState::QueueEvents(const std::shared_ptr<TrackEntry>& entry, double from, double to,
+                                 bool includeFrom) {
+    for (const EventKey& ev : entry->animation_->events) {
+        if (ev.time < from || (ev.time == from && !includeFrom)) continue;
+        if (ev.time > to) break;
+        reports_.push_back(Report{ReportKind::Event, entry, ev.name});
+    }
+}
+
+void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, double d) {
+    if (!(d > 0.0)) return;  // a frozen play head passes nothing
+    double end = entry->end_;
+    double t0 = entry->trackTime_;
+    double t1 = t0 + d;
+    entry->trackTime_ = t1;
+    // The play head passes the events after where it stood, up to and including where it gets;
+    // an entry that has not moved yet also passes those at its very start.
+    bool fresh = !entry->moved_;
+    entry->moved_ = true;
+    if (!entry->loop_) {
+        if (entry->completions_ > 0) return;
+        if (t1 < end) {
+            QueueEvents(entry, t0, t1, fresh);
+            return;
+        }
+        QueueEvents(entry, t0, end, fresh);
+        ++entry->completions_;
+        reports_.push_back(Report{ReportKind::Complete, entry, {}});
+        return;
+    }
+    if (end <= 0.0) {
+        // A looping entry of no length completes on every update that moves it.
+        QueueEvents(entry, 0.0, 0.0, true);
+        ++entry->completions_;
+        reports_.push_back(Report{ReportKind::Complete, entry, {}});
+        return;
+    }
+    double local = t0 - std::floor(t0 / end) * end;
+    double remaining = d;
+    for (int loops = 0; loops < kMaxLoopsPerUpdate; ++loops) {
+        if (local + remaining < end) {
+            QueueEvents(entry, local, local + remaining, fresh);
+            return;
+        }
+        QueueEvents(entry, local, end, fresh);
+        ++entry->completions_;
+        reports_.push_back(Report{ReportKind::Complete, entry, {}});
+        remaining -= end - local;
+        local = 0.0;
+        fresh = true;  // the next loop starts at its own beginning, reached even with no time left
+    }
+}
+
+bool AnimationState::Deliver() {
+    if (delivering_) return true;  // the outer delivery carries on with what was added
+    delivering_ = true;
+    auto alive = alive_;
+    for (size_t i = 0; i < reports_.size(); ++i) {
+        Report r = reports_[i];
+        if (listener_) listener_(r.kind, r.entry, r.event);
+        if (!*alive) return false;
+    }
+    reports_.clear();
+    delivering_ = false;
+    return true;
+}
+
+bool AnimationState::UpdateTrack(int index, double d) {
+    std::shared_ptr<TrackEntry> entry = tracks_[index].current;
+    if (!entry) return true;
+    Advance(entry, d);
+    if (!Deliver()) return false;
+    // Queued entries take over once the one before them reached their start, carrying the rest.
+    while (static_cast<size_t>(index) < tracks_.size() && tracks_[index].current == entry &&
+           !tracks_[index].queue.empty()) {
+        std::shared_ptr<TrackEntry> next = tracks_[index].queue.front();
+        if (entry->trackTime_ < next->delay_) break;
+        double rest = entry->trackTime_ - next->delay_;
+        tracks_[index].queue.pop_front();
+        tracks_[index].current = next;
+        entry = next;
+        Advance(entry, rest);
+        if (!Deliver()) return false;
+    }
+    return true;
+}
+
+void AnimationState::Update(double delta) {
+    double d = delta * timeScale_;
+    if (!(d > 0.0)) d = 0.0;
+    auto alive = alive_;
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        if (!UpdateTrack(static_cast<int>(i), d)) return;
+        if (!*alive) return;
+    }
+}
+
+void AnimationState::Apply(Skeleton& skeleton) const {
+    skeleton.SetToSetupPose();
+    for (const Track& t : tracks_)
+        if (t.current && t.current->animation_)
+            t.current->animation_->Apply(skeleton, t.current->GetAnimationTime());
+}
+
+}  // namespace eng

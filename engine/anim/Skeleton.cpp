@@ -1,0 +1,72 @@
+#include "engine/anim/Skeleton.h"
+
+#include "engine/anim/Skin.h"
+
+namespace eng {
+
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
+    if (!data_) data_ = std::make_shared<SkeletonData>();
+    bones_.resize(data_->Bones().size());
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        bones_[i].data = &data_->Bones()[i];
+        bones_[i].parent = bones_[i].data->parent;
+    }
+    slots_.resize(data_->Slots().size());
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        slots_[i].data = &data_->Slots()[i];
+        slots_[i].bone = slots_[i].data->bone;
+    }
+    skin_ = data_->GetDefaultSkin();
+    SetToSetupPose();
+    UpdateWorldTransform();
+}
+
+Bone* Skeleton::FindBone(std::string_view name) {
+    int i = data_->FindBone(name);
+    return i < 0 ? nullptr : &bones_[i];
+}
+
+Slot* Skeleton::FindSlot(std::string_view name) {
+    int i = data_->FindSlot(name);
+    return i < 0 ? nullptr : &slots_[i];
+}
+
+void Skeleton::SetToSetupPose() {
+    for (Bone& b : bones_) {
+        b.position = b.data->position;
+        b.rotation = b.data->rotation;
+        b.scale = b.data->scale;
+    }
+    for (Slot& s : slots_) {
+        s.attachment = s.data->attachment;
+        s.color = s.data->color;
+    }
+}
+
+void Skeleton::UpdateWorldTransform() {
+    // Parents come before children in the data, so one pass settles every bone.
+    for (Bone& b : bones_) {
+        if (b.driven) {
+            b.world = b.driveWorld;
+            continue;
+        }
+        Transform2D local = Transform2D::Make(b.position, b.rotation, b.scale);
+        b.world = b.parent >= 0 ? bones_[b.parent].world * local : local;
+    }
+}
+
+bool Skeleton::SetSkinByName(std::string_view name) {
+    auto skin = data_->FindSkin(name);
+    if (!skin) return false;
+    skin_ = std::move(skin);
+    return true;
+}
+
+const Attachment* Skeleton::GetAttachment(int slot) const {
+    if (!skin_ || slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return nullptr;
+    const Slot& s = slots_[slot];
+    if (s.attachment.empty()) return nullptr;
+    return skin_->GetAttachment(slot, s.attachment);
+}
+
+}  // namespace eng

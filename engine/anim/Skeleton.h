@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Skin;
+
+struct Bone {
+    const BoneData* data = nullptr;
+    int parent = -1;
+    Vec2 position;
+    double rotation = 0.0;
+    Vec2 scale{1.0, 1.0};
+    /// Placement in the skeleton's space (the sprite's local space).
+    Transform2D world;
+    /// While driven, world is taken from driveWorld instead of the pose; children follow it.
+    bool driven = false;
+    Transform2D driveWorld;
+};
+
+struct Slot {
+    const SlotData* data = nullptr;
+    int bone = 0;
+    std::string attachment;
+    Color color;
+};
+
+/// The live pose of one skeleton: bones, slots and the current skin.
+class Skeleton {
+public:
+    explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+
+    const std::shared_ptr<const SkeletonData>& GetData() const { return data_; }
+    std::vector<Bone>& Bones() { return bones_; }
+    const std::vector<Bone>& Bones() const { return bones_; }
+    std::vector<Slot>& Slots() { return slots_; }
+    const std::vector<Slot>& Slots() const { return slots_; }
+    Bone* FindBone(std::string_view name);
+    Slot* FindSlot(std::string_view name);
+    int FindBoneIndex(std::string_view name) const { return data_->FindBone(name); }
+    int FindSlotIndex(std::string_view name) const { return data_->FindSlot(name); }
+
+    void SetToSetupPose();
+    void UpdateWorldTransform();
+
+    /// The skin whose attachments the slots show; null shows nothing.
+    void SetSkin(std::shared_ptr<const Skin> skin) { skin_ = std::move(skin); }
+    /// Sets the data's skin of that name; false (and no change) when there is none.
+    bool SetSkinByName(std::string_view name);
+    const std::shared_ptr<const Skin>& GetSkin() const { return skin_; }
+    /// What the slot shows now, or null.
+    const Attachment* GetAttachment(int slot) const;
+
+private:
+    std::shared_ptr<const SkeletonData> data_;
+    std::vector<Bone> bones_;
+    std::vector<Slot> slots_;
+    std::shared_ptr<const Skin> skin_;
+};
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#include "engine/anim/TrackEntry.h"
+
+#include <cmath>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/ClassDB.h"
+
+namespace eng {
+
+ENG_REGISTER(TrackEntry, "TrackEntry") {
+    c.Method("GetAnimationName", &TrackEntry::GetAnimationName);
+    c.Method("GetTrackTime", &TrackEntry::GetTrackTime);
+    c.Method("SetTrackTime", &TrackEntry::SetTrackTime);
+    c.Method("GetAnimationTime", &TrackEntry::GetAnimationTime);
+    c.Method("GetAnimationEnd", &TrackEntry::GetAnimationEnd);
+    c.Method("GetLoop", &TrackEntry::GetLoop);
+    c.Method("GetTrackIndex", &TrackEntry::GetTrackIndex);
+}
+
+void TrackEntry::SetTrackTime(double time) {
+    if (!std::isfinite(time)) return;
+    if (loop_ && end_ > 0.0) {
+        time = std::fmod(time, end_);
+        if (time < 0.0) time += end_;
+    } else if (time < 0.0) {
+        time = 0.0;
+    }
+    trackTime_ = time;
+    moved_ = moved_ || time > 0.0;  // events at the new place are not raised by the move
+    // A non-looping entry moved before its end will complete again when it gets there; moved to
+    // or past it, it completes on its next update.
+    if (!loop_) completions_ = 0;
+}
+
+double TrackEntry::GetAnimationTime() const {
+    if (end_ <= 0.0) return 0.0;
+    if (loop_) return std::fmod(trackTime_, end_);
+    return trackTime_ < end_ ? trackTime_ : end_;
+}
+
+}  // namespace eng

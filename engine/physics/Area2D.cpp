@@ -1,0 +1,355 @@
+#include "engine/physics/Area2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ClassDB.h"
+#include "engine/physics/AreaSpace.h"
+#include "engine/physics/CollisionShape2D.h"
+#include "engine/scene/SceneTree.h"
+
+namespace eng {
+
+ENG_REGISTER(Area2D, "Area2D") {
+    c.Prop("enabled", &Area2D::IsEnabled, &Area2D::SetEnabled);
+    c.Prop("monitoring", &Area2D::IsMonitoring, &Area2D::SetMonitoring);
+    c.Prop("monitorable", &Area2D::IsMonitorable, &Area2D::SetMonitorable);
+    c.Prop("collisionLayer", &Area2D::GetCollisionLayer, &Area2D::SetCollisionLayer);
+    c.Prop("collisionMask", &Area2D::GetCollisionMask, &Area2D::SetCollisionMask);
+    c.Method("GetOverlappingAreas",
+             static_cast<std::vector<Area2D*> (Area2D::*)()>(&Area2D::GetOverlappingAreas));
+    c.Method("HasOverlappingAreas", &Area2D::HasOverlappingAreas);
+    c.Sig("areaEntered", &Area2D::areaEntered);
+    c.Sig("areaExited", &Area2D::areaExited);
+}
+
+namespace {
+bool Alive(const Area2D* a, ObjectId id) {
+    return a && ObjectRegistry::Resolve(id) == a;
+}
+
+double ProjectRadius(double hx, double hy, Vec2 u, Vec2 v, Vec2 axis) {
+    return hx * std::abs(u.Dot(axis)) + hy * std::abs(v.Dot(axis));
+}
+
+// parent * local of a 2D node; unrotated nodes, the usual case, skip the trigonometry.
+Transform2D Chain(const Transform2D& parent, const Node2D& n) {
+    if (n.rotation != 0.0) return parent * n.GetTransform();
+    Transform2D t;
+    t.x = parent.x * n.scale.x;
+    t.y = parent.y * n.scale.y;
+    t.origin = parent.Xform(n.position);
+    return t;
+}
+}  // namespace
+
+Area2D::Area2D() : Node2D("Area2D") {}
+Area2D::Area2D(std::string name) : Node2D(std::move(name)) {}
+
+Area2D::~Area2D() {
+    for (CollisionShape2D* s : shapes_) s->area_ = nullptr;
+    shapes_.clear();
+    if (space_) {
+        LeaveLists(false, false);
+        space_->Remove(this);
+    }
+}
+
+void Area2D::OnEnterTree() {
+    if (AreaSpace* s = AreaSpace::For(GetTree(), true)) s->Add(this);
+}
+
+void Area2D::OnExitTree() {
+    // Others drop this area while it is still whole; its own listeners are going away with it.
+    LeaveLists(true, false);
+    if (space_) space_->Remove(this);
+}
+
+void Area2D::AddShape(CollisionShape2D* s) {
+    if (std::find(shapes_.begin(), shapes_.end(), s) == shapes_.end()) shapes_.push_back(s);
+    s->area_ = this;
+    ShapesChanged();
+}
+
+void Area2D::RemoveShape(CollisionShape2D* s) {
+    std::erase(shapes_, s);
+    s->area_ = nullptr;
+    ShapesChanged();
+}
+
+void Area2D::ShapesChanged() {
+    if (space_) space_->MarkDirty(this);
+}
+
+void Area2D::SetEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!on)
+        LeaveLists(true, true);
+    else
+        ShapesChanged();
+}
+
+void Area2D::SetMonitoring(bool on) {
+    if (monitoring_ == on) return;
+    monitoring_ = on;
+    if (!on) DropOwnContacts(true);
+}
+
+void Area2D::SetMonitorable(bool on) {
+    if (monitorable_ == on) return;
+    monitorable_ = on;
+    if (!on) DropFromWatchers(true);
+}
+
+// Reads the processing mode settled by the last refresh.
+bool Area2D::CanMonitor() const {
+    return space_ && enabled_ && monitoring_ && !switchedOff_;
+}
+
+void Area2D::ComputeWorldShapes() {
+    world_.clear();
+    hasBounds_ = false;
+    if (shapes_.empty()) return;
+    Transform2D areaXform = FastGlobalTransform();
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (const CollisionShape2D* s : shapes_) {
+        if (s->disabled_) continue;
+        Transform2D t = Chain(areaXform, *s);
+        WorldShape w;
+        w.centre = t.origin;
+        double sx = t.x.Length(), sy = t.y.Length();
+        double ex, ey;
+        if (s->kind_ == ShapeKind::Circle) {
+            w.circle = true;
+            w.radius = s->radius_ * std::max(sx, sy);
+            ex = ey = w.radius;
+        } else {
+            w.u = sx > 0 ? t.x / sx : Vec2{1, 0};
+            w.v = sy > 0 ? t.y / sy : Vec2{0, 1};
+            w.hx = s->size_.x * 0.5 * sx;
+            w.hy = s->size_.y * 0.5 * sy;
+            ex = w.hx * std::abs(w.u.x) + w.hy * std::abs(w.v.x);
+            ey = w.hx * std::abs(w.u.y) + w.hy * std::abs(w.v.y);
+        }
+        double x0 = w.centre.x - ex, x1 = w.centre.x + ex, y0 = w.centre.y - ey, y1 = w.centre.y + ey;
+        if (!hasBounds_) {
+            minX = x0, maxX = x1, minY = y0, maxY = y1;
+            hasBounds_ = true;
+        } else {
+            minX = std::min(minX, x0), maxX = std::max(maxX, x1);
+            minY = std::min(minY, y0), maxY = std::max(maxY, y1);
+        }
+        world_.push_back(w);
+    }
+    bounds_ = hasBounds_ ? Rect2(minX, minY, maxX - minX, maxY - minY) : Rect2();
+}
+
+Transform2D Area2D::FastGlobalTransform() {
+    // The chain of 2D ancestors is cached and checked link by link (by id, so a reused address
+    // never passes for the old node); only a change of parents rebuilds it. The walk also settles
+    // the processing mode, which an area inherits like any node.
+    ProcessMode mode = GetProcessMode();
+    bool valid = chainLen_ > 0;
+    const Node* n = this;
+    for (size_t i = 0; valid && i < chainLen_; ++i) {
+        if (n != chain_[i].node || n->GetId() != chain_[i].id)
+            valid = false;
+        else {
+            if (mode == ProcessMode::Inherit) mode = n->GetProcessMode();
+            n = n->GetParent();
+        }
+    }
+    if (valid && (n != chainTop_ || (n && n->GetId() != chainTopId_))) valid = false;
+    if (!valid) {
+        chainLen_ = 0;
+        chainDeep_ = false;
+        mode = GetProcessMode();
+        n = this;
+        while (auto* n2 = dynamic_cast<const Node2D*>(n)) {
+            if (chainLen_ == kChainMax) {
+                chainDeep_ = true;
+                break;
+            }
+            chain_[chainLen_++] = ChainLink{n2, n2->GetId()};
+            if (mode == ProcessMode::Inherit) mode = n2->GetProcessMode();
+            n = n2->GetParent();
+        }
+        chainTop_ = n;
+        chainTopId_ = n ? n->GetId() : ObjectId{};
+        chainBase_ = chainDeep_ ? nullptr : dynamic_cast<const CanvasItem*>(n);
+    }
+    for (const Node* p = n; mode == ProcessMode::Inherit && p; p = p->GetParent()) mode = p->GetProcessMode();
+    switchedOff_ = mode == ProcessMode::Disabled;
+    if (chainDeep_) return GetGlobalTransform();
+    Transform2D t = chainBase_ ? chainBase_->GetGlobalTransform() : Transform2D{};
+    for (size_t i = chainLen_; i-- > 0;) t = Chain(t, *chain_[i].node);
+    return t;
+}
+
+void Area2D::RefreshPlacement() {
+    if (!space_) return;
+    ComputeWorldShapes();
+    refreshFrame_ = space_->CurrentFrame();
+    space_->Rebin(this);
+}
+
+bool Area2D::ShapesOverlap(const Area2D& o) const {
+    for (const WorldShape& a : world_)
+        for (const WorldShape& b : o.world_) {
+            Vec2 d = b.centre - a.centre;
+            if (a.circle && b.circle) {
+                double r = a.radius + b.radius;
+                if (d.LengthSquared() < r * r) return true;
+            } else if (a.circle || b.circle) {
+                const WorldShape& c = a.circle ? a : b;
+                const WorldShape& box = a.circle ? b : a;
+                Vec2 rel = c.centre - box.centre;
+                double lx = Clamp(rel.Dot(box.u), -box.hx, box.hx);
+                double ly = Clamp(rel.Dot(box.v), -box.hy, box.hy);
+                Vec2 closest = box.u * lx + box.v * ly;
+                if ((rel - closest).LengthSquared() < c.radius * c.radius) return true;
+            } else {
+                bool separated = false;
+                for (Vec2 axis : {a.u, a.v, b.u, b.v}) {
+                    double dist = std::abs(d.Dot(axis));
+                    if (dist >= ProjectRadius(a.hx, a.hy, a.u, a.v, axis) +
+                                    ProjectRadius(b.hx, b.hy, b.u, b.v, axis)) {
+                        separated = true;
+                        break;
+                    }
+                }
+                if (!separated) return true;
+            }
+        }
+    return false;
+}
+
+void Area2D::GetOverlappingAreas(std::vector<Area2D*>& out) {
+    out.clear();
+    if (!space_) return;
+    space_->PrepareQuery();
+    RefreshPlacement();
+    if (!CanMonitor() || !hasBounds_) return;
+    space_->Candidates(bounds_, scratch_);
+    for (Area2D* b : scratch_) {
+        // Others are taken as of their latest refresh (PrepareQuery made sure it is this frame's).
+        if (b == this || !(mask_ & b->layer_) || !b->enabled_ || !b->monitorable_ || b->switchedOff_)
+            continue;
+        if (!b->hasBounds_ || !bounds_.Intersects(b->bounds_)) continue;
+        if (ShapesOverlap(*b)) out.push_back(b);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const Area2D* x, const Area2D* y) { return x->serial_ < y->serial_; });
+}
+
+std::vector<Area2D*> Area2D::GetOverlappingAreas() {
+    std::vector<Area2D*> out;
+    GetOverlappingAreas(out);
+    return out;
+}
+
+bool Area2D::OverlapsArea(Area2D* other) {
+    if (!other) return false;
+    GetOverlappingAreas(scratchResult_);
+    return std::find(scratchResult_.begin(), scratchResult_.end(), other) != scratchResult_.end();
+}
+
+bool Area2D::HasOverlappingAreas() {
+    GetOverlappingAreas(scratchResult_);
+    return !scratchResult_.empty();
+}
+
+void Area2D::Process(double) {
+    RefreshPlacement();
+    bool listened = areaEntered.ConnectionCount() > 0 || areaExited.ConnectionCount() > 0;
+    if (listened || !contacts_.empty()) UpdateContacts();
+}
+
+void Area2D::UpdateContacts() {
+    std::vector<Area2D*> now;
+    GetOverlappingAreas(now);
+    // Contacts whose area is gone already left (their end was reported when they left).
+    std::erase_if(contacts_, [](const Contact& c) { return !Alive(c.area, c.id); });
+
+    std::vector<Contact> ended;
+    std::vector<Contact> merged;
+    merged.reserve(now.size());
+    std::vector<Area2D*> started;
+    size_t i = 0, j = 0;
+    while (i < contacts_.size() || j < now.size()) {
+        if (j == now.size() || (i < contacts_.size() && contacts_[i].serial < now[j]->serial_)) {
+            ended.push_back(contacts_[i++]);
+        } else if (i == contacts_.size() || now[j]->serial_ < contacts_[i].serial) {
+            merged.push_back(Contact{now[j], now[j]->GetId(), now[j]->serial_, false});
+            started.push_back(now[j++]);
+        } else {
+            merged.push_back(contacts_[i++]);
+            ++j;
+        }
+    }
+    if (ended.empty() && started.empty()) return;
+    contacts_ = std::move(merged);
+    for (const Contact& c : ended) std::erase(c.area->watchers_, this);
+    for (Area2D* s : started) s->watchers_.push_back(this);
+
+    Weak<Area2D> self(this);
+    for (const Contact& c : ended) {
+        if (!c.announced || !Alive(c.area, c.id)) continue;
+        areaExited.Emit(c.area);
+        if (!self) return;
+    }
+    for (Area2D* s : started) {
+        // A handler may have ended this contact already; only a live, listed contact is announced.
+        auto it =
+            std::find_if(contacts_.begin(), contacts_.end(), [s](const Contact& c) { return c.area == s; });
+        if (it == contacts_.end() || !Alive(it->area, it->id)) continue;
+        it->announced = true;
+        areaEntered.Emit(s);
+        if (!self) return;
+    }
+}
+
+void Area2D::DropFromWatchers(bool notify) {
+    std::vector<std::pair<Area2D*, ObjectId>> watchers;
+    watchers.reserve(watchers_.size());
+    for (Area2D* w : watchers_) watchers.emplace_back(w, w->GetId());
+    watchers_.clear();
+    Weak<Area2D> self(this);
+    ObjectId myId = GetId();
+    for (auto& [w, id] : watchers) {
+        if (!Alive(w, id)) continue;
+        auto it = std::find_if(w->contacts_.begin(), w->contacts_.end(),
+                               [myId](const Contact& c) { return c.id == myId; });
+        if (it == w->contacts_.end()) continue;
+        bool announced = it->announced;
+        w->contacts_.erase(it);
+        if (notify && announced) {
+            w->areaExited.Emit(this);
+            if (!self) return;
+        }
+    }
+}
+
+void Area2D::DropOwnContacts(bool ownSignals) {
+    std::vector<Contact> contacts = std::move(contacts_);
+    contacts_.clear();
+    for (const Contact& c : contacts)
+        if (Alive(c.area, c.id)) std::erase(c.area->watchers_, this);
+    if (!ownSignals) return;
+    Weak<Area2D> self(this);
+    for (const Contact& c : contacts) {
+        if (!c.announced || !Alive(c.area, c.id)) continue;
+        areaExited.Emit(c.area);
+        if (!self) return;
+    }
+}
+
+void Area2D::LeaveLists(bool notifyOthers, bool ownSignals) {
+    Weak<Area2D> self(this);
+    DropFromWatchers(notifyOthers);
+    if (!self) return;
+    DropOwnContacts(ownSignals);
+}
+
+}  // namespace eng

@@ -1,0 +1,142 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Signal.h"
+#include "engine/scene/Node2D.h"
+
+namespace eng {
+
+class AreaSpace;
+class CollisionShape2D;
+
+/// A collision area: the union of its CollisionShape2D children.
+///
+/// Area A reports area B as overlapping when both are enabled, inside the tree and not switched
+/// off by a disabled processing mode, A is monitoring, B is monitorable, A's mask shares a bit with
+/// B's layer, and one of A's shapes overlaps one of B's (touching edges do not count).
+///
+/// Order: overlapping areas are reported in the order in which they entered the tree, earliest
+/// first (an area that leaves and comes back counts from its return).
+///
+/// Freshness: a query reads the asking area, its node and its shapes as they are now. Every other
+/// area is taken as of its latest refresh: each area refreshes in its own per-frame step (which
+/// runs right after its parent's, so a character's own moves are seen at once), every area not yet
+/// refreshed in a frame is refreshed at that frame's first query, and an area whose shapes changed
+/// through their setters, that was enabled or that entered the tree is refreshed before the next
+/// query. An area moved later in the frame by code outside its own step is seen at its new place
+/// from its next refresh; RefreshPlacement does that at once.
+///
+/// Signals: areaEntered / areaExited (other area), raised from this area's per-frame step, once at
+/// the start and once at the end of each overlap. Disabling an area, or its leaving the tree, takes
+/// it out of every other area's list at once, with areaExited on those that had reported it.
+class Area2D : public Node2D {
+    ENG_CLASS(Area2D, Node2D)
+public:
+    Area2D();
+    explicit Area2D(std::string name);
+    ~Area2D() override;
+
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool IsMonitoring() const { return monitoring_; }
+    void SetMonitoring(bool on);
+    bool IsMonitorable() const { return monitorable_; }
+    void SetMonitorable(bool on);
+    uint32_t GetCollisionLayer() const { return layer_; }
+    void SetCollisionLayer(uint32_t bits) { layer_ = bits; }
+    uint32_t GetCollisionMask() const { return mask_; }
+    void SetCollisionMask(uint32_t bits) { mask_ = bits; }
+
+    /// The areas overlapping this one now, in entry order. The out form reuses the caller's storage.
+    std::vector<Area2D*> GetOverlappingAreas();
+    void GetOverlappingAreas(std::vector<Area2D*>& out);
+    bool OverlapsArea(Area2D* other);
+    bool HasOverlappingAreas();
+
+    /// Re-reads this area's placement into the broadphase now.
+    void RefreshPlacement();
+
+    const std::vector<CollisionShape2D*>& GetShapes() const { return shapes_; }
+    /// Bounding box of the enabled shapes in canvas coordinates at the last refresh.
+    const Rect2& GetBounds() const { return bounds_; }
+    uint64_t GetEntryOrder() const { return serial_; }
+
+    void Process(double delta) override;
+
+    Signal<Area2D*> areaEntered;
+    Signal<Area2D*> areaExited;
+
+protected:
+    void OnEnterTree() override;
+    void OnExitTree() override;
+
+private:
+    friend class AreaSpace;
+    friend class CollisionShape2D;
+
+    struct WorldShape {
+        bool circle = false;
+        Vec2 centre;
+        Vec2 u{1, 0}, v{0, 1};  // unit axes of a rectangle
+        double hx = 0, hy = 0;  // half extents along u and v
+        double radius = 0;
+    };
+    struct Contact {
+        Area2D* area;
+        ObjectId id;
+        uint64_t serial;
+        bool announced;  // areaEntered was raised for it, so its end raises areaExited
+    };
+
+    void AddShape(CollisionShape2D* s);
+    void RemoveShape(CollisionShape2D* s);
+    void ShapesChanged();
+    /// Recomputes world shapes and bounds (none when no shape is enabled).
+    void ComputeWorldShapes();
+    Transform2D FastGlobalTransform();
+    bool CanMonitor() const;  // may find others
+    bool ShapesOverlap(const Area2D& other) const;
+    void UpdateContacts();
+    /// Takes this area out of every list: others' contacts (raising their areaExited while this
+    /// area is whole) and, when ownSignals, its own contacts with its own areaExited.
+    void LeaveLists(bool notifyOthers, bool ownSignals);
+    void DropOwnContacts(bool ownSignals);
+    void DropFromWatchers(bool notify);
+
+    bool enabled_ = true;
+    bool monitoring_ = true;
+    bool monitorable_ = true;
+    uint32_t layer_ = 1;
+    uint32_t mask_ = 1;
+
+    std::vector<CollisionShape2D*> shapes_;
+    std::vector<WorldShape> world_;
+    Rect2 bounds_;
+    bool hasBounds_ = false;
+
+    AreaSpace* space_ = nullptr;
+    uint32_t slot_ = 0;
+    uint64_t serial_ = 0;
+    uint64_t refreshFrame_ = UINT64_MAX;
+
+    std::vector<Contact> contacts_;  // what this area has reported through its signals
+    std::vector<Area2D*> watchers_;  // areas that have this one among their contacts
+    struct ChainLink {
+        const Node2D* node;
+        ObjectId id;
+    };
+    static constexpr size_t kChainMax = 12;
+    ChainLink chain_[kChainMax];  // this area and its 2D ancestors, nearest first
+    size_t chainLen_ = 0;
+    bool chainDeep_ = false;    // more 2D ancestors than the cache holds: use the plain walk
+    bool switchedOff_ = false;  // a disabled processing mode, as of the last refresh
+    const Node* chainTop_ = nullptr;
+    ObjectId chainTopId_;
+    const CanvasItem* chainBase_ = nullptr;  // a drawn ancestor that is not a 2D node, if any
+
+    std::vector<Area2D*> scratch_;
+    std::vector<Area2D*> scratchResult_;
+};
+
+}  // namespace eng

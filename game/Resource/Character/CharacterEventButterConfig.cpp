@@ -1,0 +1,16 @@
+#include "game/Resource/Character/CharacterEventButterConfig.h"
+
+#include "engine/core/ClassDB.h"
+#include "game/Script/BattleCharacter.h"
+
+namespace game {
+
+ENG_REGISTER(game::CharacterEventButterConfig, "CharacterEventButterConfig") {
+    c.Prop("time", &CharacterEventButterConfig::time);
+}
+
+void CharacterEventButterConfig::Execute(BattleCharacter* target) {
+    if (target) target->Butter(time);
+}
+
+}  // namespace game

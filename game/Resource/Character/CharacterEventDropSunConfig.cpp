@@ -1,0 +1,19 @@
+#include "game/Resource/Character/CharacterEventDropSunConfig.h"
+
+#include "engine/core/ClassDB.h"
+#include "game/Script/BattleCharacter.h"
+
+namespace game {
+
+ENG_REGISTER(game::CharacterEventDropSunConfig, "CharacterEventDropSunConfig") {
+    c.Prop("num", &CharacterEventDropSunConfig::num);
+    c.Prop("isDieDrop", &CharacterEventDropSunConfig::isDieDrop);
+}
+
+void CharacterEventDropSunConfig::Execute(BattleCharacter* target) {
+    if (!target) return;
+    if (isDieDrop && !(target->instance && target->instance->die)) return;
+    target->CreateSun(num);
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "game/Resource/Character/CharacterEventHurtConfig.h"
+
+#include "engine/core/ClassDB.h"
+#include "engine/resource/ResourceLoader.h"
+#include "game/Script/BattleCharacter.h"
+
+namespace game {
+
+ENG_REGISTER(game::CharacterEventHurtConfig, "CharacterEventHurtConfig") {
+    c.Prop("effect", &CharacterEventHurtConfig::effect);
+    c.Prop("num", &CharacterEventHurtConfig::num);
+}
+
+void CharacterEventHurtConfig::OnLoaded() {
+    if (effect < EFFECTTYPE::DEFAULT || effect > EFFECTTYPE::FIRE)
+        throw eng::RecordError{"field 'effect': must be 0 (DEFAULT), 1 (FLASTER) or 2 (FIRE)"};
+}
+
+void CharacterEventHurtConfig::Execute(BattleCharacter* target) {
+    Apply(target, num);
+}
+
+void CharacterEventHurtConfig::ExecuteDPS(BattleCharacter* target, double delta) {
+    Apply(target, num * delta);
+}
+
+void CharacterEventHurtConfig::Apply(BattleCharacter* target, double damage) {
+    if (!target) return;
+    double overflow = target->Hurt(damage, nullptr, true);
+    if (overflow <= 0.0) return;
+    if (effect == EFFECTTYPE::FLASTER) {
+        target->FlaterDestroy();
+    } else if (effect == EFFECTTYPE::FIRE) {
+        target->AshDestroy();
+        if (eng::Timer* t = target->speedDownTimer.Get()) t->Stop();
+        if (eng::Timer* t = target->frazeTimer.Get()) t->Stop();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/Resource/Character/CharacterEventSpeenDownConfig.h"
+
+#include "engine/core/ClassDB.h"
+#include "game/Script/BattleCharacter.h"
+
+namespace game {
+
+ENG_REGISTER(game::CharacterEventSpeenDownConfig, "CharacterEventSpeenDownConfig") {
+    c.Prop("time", &CharacterEventSpeenDownConfig::time);
+}
+
+void CharacterEventSpeenDownConfig::Execute(BattleCharacter* target) {
+    if (target) target->SpeedDown(time);
+}
+
+}  // namespace game

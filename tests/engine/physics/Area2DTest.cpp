@@ -1,0 +1,262 @@
+#include "engine/physics/Area2D.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/physics/AreaSpace.h"
+#include "engine/physics/CollisionShape2D.h"
+#include "engine/resource/PackedScene.h"
+#include "engine/scene/SceneTree.h"
+
+using namespace eng;
+
+namespace {
+
+class AreaTest : public ::testing::Test {
+protected:
+    std::vector<std::string> log;  // outlives the tree, whose teardown still reports exits
+    SceneTree tree;
+    Node2D* field = nullptr;
+
+    void SetUp() override { field = tree.GetRoot()->Make<Node2D>("Field"); }
+
+    // A character holding an area with one rectangle, the way the game reads "the area's parent".
+    Area2D* AddRectArea(const std::string& name, Vec2 pos, Vec2 size, Node* parent = nullptr) {
+        auto* body = (parent ? parent : field)->Make<Node2D>(name);
+        body->position = pos;
+        auto* area = body->Make<Area2D>(name + "Area");
+        area->Make<CollisionShape2D>()->SetRect(size);
+        return area;
+    }
+    static std::vector<std::string> Names(const std::vector<Area2D*>& areas) {
+        std::vector<std::string> out;
+        for (auto* a : areas) out.push_back(a->GetParent()->GetName());
+        return out;
+    }
+};
+
+TEST_F(AreaTest, ReportsOverlapsInEntryOrderWithFilters) {
+    Area2D* a = AddRectArea("A", {0, 0}, {100, 100});
+    AddRectArea("D", {30, 0}, {20, 20});
+    AddRectArea("B", {-30, 0}, {20, 20});
+    Area2D* c = AddRectArea("C", {0, 30}, {20, 20});
+    AddRectArea("Far", {500, 0}, {20, 20});
+    Area2D* hidden = AddRectArea("Hidden", {0, 0}, {10, 10});
+    hidden->SetMonitorable(false);
+    Area2D* otherLayer = AddRectArea("OtherLayer", {0, 0}, {10, 10});
+    otherLayer->SetCollisionLayer(4);
+    Area2D* asleep = AddRectArea("Asleep", {0, 0}, {10, 10});
+    asleep->GetParent()->Call("QueueFree");  // queued: still in place this frame
+    Area2D* off = AddRectArea("Off", {0, 0}, {10, 10});
+    off->GetParent()->Set("name", Value("Off"));
+    dynamic_cast<Node*>(off->GetParent())->SetProcessMode(ProcessMode::Disabled);
+
+    EXPECT_EQ(Names(a->GetOverlappingAreas()), (std::vector<std::string>{"D", "B", "C", "Asleep"}));
+    a->SetCollisionMask(1 | 4);
+    EXPECT_EQ(Names(a->GetOverlappingAreas()),
+              (std::vector<std::string>{"D", "B", "C", "OtherLayer", "Asleep"}));
+    tree.Step(1.0 / 60);  // frees "Asleep"
+    c->SetEnabled(false);
+    EXPECT_EQ(Names(a->GetOverlappingAreas()), (std::vector<std::string>{"D", "B", "OtherLayer"}));
+    a->SetMonitoring(false);
+    EXPECT_TRUE(a->GetOverlappingAreas().empty());
+}
+
+TEST_F(AreaTest, ShapeOverlapCases) {
+    struct Case {
+        const char* what;
+        bool circleA;
+        Vec2 sizeA;  // rectangle size, or (radius, 0)
+        double rotA;
+        bool circleB;
+        Vec2 sizeB;
+        Vec2 posB;
+        bool overlap;
+    };
+    const Case cases[] = {
+        {"rects apart", false, {10, 10}, 0, false, {10, 10}, {20, 0}, false},
+        {"rects touching edges", false, {10, 10}, 0, false, {10, 10}, {10, 0}, false},
+        {"rects overlapping", false, {10, 10}, 0, false, {10, 10}, {9, 9}, true},
+        {"rotated rect reaches", false, {40, 2}, kPi / 2, false, {4, 4}, {0, 18}, true},
+        {"rotated rect misses", false, {40, 2}, kPi / 2, false, {4, 4}, {18, 0}, false},
+        {"diamond misses corner", false, {20, 20}, kPi / 4, false, {2, 2}, {12, 12}, false},
+        {"circles apart", true, {5, 0}, 0, true, {5, 0}, {10.5, 0}, false},
+        {"circles overlapping", true, {5, 0}, 0, true, {5, 0}, {9.5, 0}, true},
+        {"circle near rect corner", true, {5, 0}, 0, false, {10, 10}, {8.6, 8.6}, false},
+        {"circle on rect side", true, {5, 0}, 0, false, {10, 10}, {9.9, 0}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto* holder = field->Make<Node2D>("Holder");
+        auto* a = holder->Make<Area2D>();
+        auto* sa = a->Make<CollisionShape2D>();
+        if (k.circleA)
+            sa->SetCircle(k.sizeA.x);
+        else
+            sa->SetRect(k.sizeA);
+        sa->rotation = k.rotA;
+        auto* b = holder->Make<Area2D>();
+        b->position = k.posB;
+        auto* sb = b->Make<CollisionShape2D>();
+        if (k.circleB)
+            sb->SetCircle(k.sizeB.x);
+        else
+            sb->SetRect(k.sizeB);
+        EXPECT_EQ(a->OverlapsArea(b), k.overlap);
+        EXPECT_EQ(b->OverlapsArea(a), k.overlap);
+        field->RemoveChild(holder).reset();
+    }
+}
+
+TEST_F(AreaTest, MovesAndResizesCountWithinTheFrame) {
+    Area2D* a = AddRectArea("A", {0, 0}, {20, 20});
+    Area2D* b = AddRectArea("B", {1000, 0}, {20, 20});
+    auto* bBody = static_cast<Node2D*>(b->GetParent());
+    tree.Step(1.0 / 60);
+
+    // Between frames the other area's parent jumps by a plain field write: the frame's first query
+    // re-reads every area.
+    bBody->position = {5, 0};
+    EXPECT_EQ(a->GetOverlappingAreas(), std::vector<Area2D*>{b});
+
+    // A move later in the same frame by code outside B's own step is seen once B is refreshed, as
+    // its own step or the next frame does.
+    bBody->position = {400, 0};
+    b->RefreshPlacement();
+    EXPECT_TRUE(a->GetOverlappingAreas().empty());
+    // Growing a shape through its setter reaches across cells at once.
+    b->GetShapes()[0]->SetSize({900, 20});
+    EXPECT_EQ(a->GetOverlappingAreas(), std::vector<Area2D*>{b});
+
+    // The asking area's own moves, of its node or of a shape, are always read fresh.
+    static_cast<Node2D*>(a->GetParent())->position = {0, 300};
+    EXPECT_TRUE(a->GetOverlappingAreas().empty());
+    a->GetShapes()[0]->position = {0, -300};
+    EXPECT_EQ(a->GetOverlappingAreas(), std::vector<Area2D*>{b});
+
+    // After a frame, wherever things went, the lists agree again.
+    bBody->position = {0, 2000};
+    tree.Step(1.0 / 60);
+    EXPECT_TRUE(a->GetOverlappingAreas().empty());
+}
+
+TEST_F(AreaTest, EnteredAndExitedOncePerOverlap) {
+    Area2D* a = AddRectArea("A", {0, 0}, {20, 20});
+    Area2D* b = AddRectArea("B", {200, 0}, {20, 20});
+    a->areaEntered.Connect([&](Area2D* o) { log.push_back("in " + o->GetParent()->GetName()); });
+    a->areaExited.Connect([&](Area2D* o) { log.push_back("out " + o->GetParent()->GetName()); });
+    auto* bBody = static_cast<Node2D*>(b->GetParent());
+    for (int i = 0; i < 40; ++i) {
+        bBody->position.x -= 10;  // passes right through A
+        tree.Step(1.0 / 60);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"in B", "out B"}));
+
+    // Disabling takes it out of every list at once, with one exit; enabling again starts anew.
+    log.clear();
+    bBody->position = {0, 0};
+    Area2D* c = AddRectArea("C", {5, 0}, {20, 20});
+    int cExits = 0;
+    c->areaExited.Connect([&](Area2D*) { ++cExits; });
+    tree.Step(1.0 / 60);
+    b->SetEnabled(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"in B", "in C", "out B"}));
+    EXPECT_EQ(cExits, 1);
+    tree.Step(1.0 / 60);
+    b->SetEnabled(true);
+    tree.Step(1.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"in B", "in C", "out B", "in B"}));
+}
+
+TEST_F(AreaTest, FreeingDuringSignals) {
+    Area2D* a = AddRectArea("A", {0, 0}, {20, 20});
+    Area2D* b = AddRectArea("B", {0, 0}, {20, 20});
+    Area2D* c = AddRectArea("C", {0, 0}, {20, 20});
+    Weak<Area2D> weakC(c);
+    // Entering B frees C at once: C must neither be announced afterwards nor linger in a list.
+    a->areaEntered.Connect([&](Area2D* o) {
+        log.push_back("in " + o->GetParent()->GetName());
+        if (o == b && weakC) field->RemoveChild(weakC->GetParent()).reset();
+    });
+    a->areaExited.Connect([&](Area2D* o) { log.push_back("out " + o->GetParent()->GetName()); });
+    tree.Step(1.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"in B"}));
+    EXPECT_EQ(a->GetOverlappingAreas(), std::vector<Area2D*>{b});
+
+    // An area that frees itself from its own handler, and the other side of a freed area.
+    int bExits = 0;
+    b->areaExited.Connect([&](Area2D*) { ++bExits; });
+    b->areaEntered.Connect([&](Area2D*) {});
+    tree.Step(1.0 / 60);
+    Weak<Area2D> weakA(a);
+    a->areaExited.Connect([&](Area2D*) {
+        if (weakA) field->RemoveChild(weakA->GetParent()).reset();
+    });
+    b->SetEnabled(false);  // A hears the exit and frees itself inside it
+    EXPECT_FALSE(weakA.IsValid());
+    EXPECT_EQ(bExits, 1);
+    tree.Step(1.0 / 60);
+    b->SetEnabled(true);
+    tree.Step(1.0 / 60);
+    EXPECT_TRUE(b->GetOverlappingAreas().empty());
+}
+
+TEST_F(AreaTest, LargeAreasAndSceneShapes) {
+    // A check area covering a whole lane and far beyond, and shapes described in a scene.
+    auto scene = std::make_shared<PackedScene>();
+    scene->SetPath("test/AreaScene");
+    scene->SetData(Json::parse(R"({"root": {"class": "Node2D", "name": "Plant", "children": [
+        {"class": "Area2D", "name": "CheckArea", "props": {"collisionMask": 3}, "children": [
+            {"class": "CollisionShape2D", "props": {"shape": "rect", "size": [100000, 40], "position": [50000, 0]}},
+            {"class": "CollisionShape2D", "props": {"shape": "circle", "radius": 5, "position": [0, -95]}}]}]}})"));
+    auto* plant = static_cast<Node2D*>(field->AddChildNode(scene->Instantiate()));
+    auto* check = plant->GetNodeAs<Area2D>("CheckArea");
+    ASSERT_TRUE(check);
+    Area2D* far = AddRectArea("Far", {40000, 0}, {10, 10});
+    Area2D* above = AddRectArea("Above", {0, -100}, {10, 10});
+    AddRectArea("Behind", {-50, 0}, {10, 10});
+    far->SetCollisionLayer(2);
+    EXPECT_EQ(check->GetOverlappingAreas(), (std::vector<Area2D*>{far, above}));
+    EXPECT_EQ(far->GetOverlappingAreas(),
+              std::vector<Area2D*>{check});  // the huge area is found from afar too
+}
+
+// The grid must agree with a plain all-pairs check however areas move between and within frames.
+TEST_F(AreaTest, GridAgreesWithAllPairs) {
+    Random rng(7);
+    std::vector<Area2D*> areas;
+    for (int i = 0; i < 150; ++i) {
+        Vec2 size{rng.RandfRange(2, 150), rng.RandfRange(2, 150)};
+        areas.push_back(AddRectArea("N" + std::to_string(i),
+                                    {rng.RandfRange(-300, 1300), rng.RandfRange(-200, 800)}, size));
+    }
+    auto boxOf = [](Area2D* a) {
+        Vec2 size = a->GetShapes()[0]->GetSize();
+        return Rect2(static_cast<Node2D*>(a->GetParent())->position - size * 0.5, size);
+    };
+    auto brute = [&](Area2D* a) {
+        std::vector<Area2D*> out;
+        for (Area2D* b : areas)
+            if (b != a && boxOf(a).Intersects(boxOf(b))) out.push_back(b);
+        return out;
+    };
+    auto moveAll = [&](double reach) {
+        for (Area2D* a : areas) {
+            auto* body = static_cast<Node2D*>(a->GetParent());
+            body->position += Vec2{rng.RandfRange(-reach, reach), rng.RandfRange(-reach, reach)};
+        }
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        moveAll(300);  // jumps, then a frame in which every area refreshes itself
+        tree.Step(1.0 / 60);
+        for (Area2D* a : areas) ASSERT_EQ(a->GetOverlappingAreas(), brute(a)) << a->GetParent()->GetName();
+        moveAll(AreaSpace::kMargin / 2);  // creeping within the frame, then refreshed
+        for (Area2D* a : areas) a->RefreshPlacement();
+        for (Area2D* a : areas) ASSERT_EQ(a->GetOverlappingAreas(), brute(a)) << a->GetParent()->GetName();
+    }
+}
+
+}  // namespace
