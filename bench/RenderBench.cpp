@@ -40,7 +40,7 @@ void BuildScene(eng::SceneTree& tree) {
     }
     for (int i = 0; i < 200; ++i) {
         auto* l = root->Make<eng::Label>(Name("L", i));
-        l->SetText(i % 2 ? "僵尸 " + std::to_string(i) : "Sun " + std::to_string(i * 25));
+        l->SetText(i % 2 ? Name("僵尸 ", i) : Name("Sun ", i * 25));
         l->fontSize = 16;
         l->position = {static_cast<double>((i * 97) % 1000), static_cast<double>((i * 29) % 580)};
         l->size = {80, 20};

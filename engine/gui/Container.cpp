@@ -32,11 +32,6 @@ void ForLaidOut(const Node* n, Fn fn) {
 }
 }  // namespace
 
-void Container::OnEnterTree() {
-    Control::OnEnterTree();
-    AddToGroup("__containers");
-}
-
 Vec2 BoxContainer::GetMinimumSize() const {
     Vec2 m;
     int n = 0;

@@ -12,14 +12,17 @@ class Container : public Control {
     ENG_CLASS(Container, Control)
 public:
     // Layout boxes let clicks through to the controls and world beneath their gaps.
-    Container() { mouseFilter = MouseFilter::Pass; }
-    explicit Container(std::string name) : Control(std::move(name)) { mouseFilter = MouseFilter::Pass; }
+    Container() { Init(); }
+    explicit Container(std::string name) : Control(std::move(name)) { Init(); }
 
     /// Places the children now.
     virtual void Layout() {}
 
-protected:
-    void OnEnterTree() override;
+private:
+    void Init() {
+        mouseFilter = MouseFilter::Pass;
+        AddToGroup("__containers");
+    }
 };
 
 /// Children in a row (HBox) or column (VBox), `separation` pixels apart.

@@ -29,7 +29,6 @@ ENG_REGISTER(Control, "Control") {
 }
 
 void Control::OnEnterTree() {
-    AddToGroup("__controls");
     SceneTree* tree = GetTree();
     // The GUI router is a service of the tree; the first control to arrive sets it up, after the
     // tree walk that brought it in has finished.

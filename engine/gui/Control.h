@@ -13,7 +13,10 @@ enum class MouseFilter { Stop = 0, Pass = 1, Ignore = 2 };
 class Control : public CanvasItem {
     ENG_CLASS(Control, CanvasItem)
 public:
-    using CanvasItem::CanvasItem;
+    // Joining the routing group here, not on entering the tree, keeps subclasses that override
+    // OnEnterTree hit-testable whether or not they call this class's version.
+    Control() { AddToGroup("__controls"); }
+    explicit Control(std::string name) : CanvasItem(std::move(name)) { AddToGroup("__controls"); }
 
     Vec2 position{};
     Vec2 size{};

@@ -25,7 +25,10 @@ Gui* Gui::Install(SceneTree& tree) {
         return gui && gui->HandleInput(ev);
     });
     tree.AddPostFrameHook([weak](double) {
-        if (Gui* gui = weak.Get()) gui->UpdateLayouts();
+        if (Gui* gui = weak.Get()) {
+            gui->UpdateLayouts();
+            gui->UpdateHover();
+        }
     });
     return g;
 }
@@ -44,6 +47,11 @@ void Gui::UpdateLayouts() {
     // Group members come in tree order, so outer containers size their children before those lay out.
     for (Node* n : tree->GetNodesInGroup("__containers"))
         if (auto* c = dynamic_cast<Container*>(n); c && c->IsVisibleInTree()) c->Layout();
+}
+
+void Gui::UpdateHover() {
+    if (!hasPointer_ || captured_) return;
+    SetHovered(ControlAt(pointer_));
 }
 
 Control* Gui::ControlAt(Vec2 view) const {
@@ -119,6 +127,8 @@ bool Gui::Deliver(Control* target, const InputEvent& ev, Vec2 view) {
 
 bool Gui::HandleInput(const InputEvent& ev) {
     if (auto* mb = dynamic_cast<const InputEventMouseButton*>(&ev)) {
+        pointer_ = mb->position;
+        hasPointer_ = true;
         bool wheel = mb->button == MouseButton::WheelUp || mb->button == MouseButton::WheelDown;
         if (!mb->pressed && !wheel && captured_ && mb->button == captureButton_) {
             Control* c = captured_.Get();
@@ -136,6 +146,8 @@ bool Gui::HandleInput(const InputEvent& ev) {
         return target && Deliver(target, ev, mb->position);
     }
     if (auto* mm = dynamic_cast<const InputEventMouseMotion*>(&ev)) {
+        pointer_ = mm->position;
+        hasPointer_ = true;
         if (Control* c = captured_.Get()) {
             c->GuiInput(ev, c->ViewToLocal(mm->position));
             return true;

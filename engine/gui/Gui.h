@@ -33,6 +33,8 @@ public:
     void SetFocus(Control* c);
     /// Lays out every container, parents first.
     void UpdateLayouts();
+    /// Re-checks what the still pointer hovers, as controls appear, move, hide or pause under it.
+    void UpdateHover();
 
 private:
     bool Deliver(Control* target, const InputEvent& ev, Vec2 view);
@@ -42,6 +44,8 @@ private:
     Weak<Control> focused_;
     Weak<Control> captured_;
     MouseButton captureButton_ = MouseButton::None;
+    Vec2 pointer_{};
+    bool hasPointer_ = false;
 };
 
 }  // namespace eng

@@ -13,7 +13,7 @@ ENG_REGISTER(HSlider, "HSlider") {
     c.Prop("minValue", &HSlider::minValue);
     c.Prop("maxValue", &HSlider::maxValue);
     c.Prop("step", &HSlider::step);
-    c.Prop("value", &HSlider::GetValue, &HSlider::SetValueNoSignal);
+    c.Prop("value", &HSlider::GetValue, &HSlider::SetValueFromData);
     c.Prop("trackColor", &HSlider::trackColor);
     c.Prop("fillColor", &HSlider::fillColor);
     c.Prop("grabberColor", &HSlider::grabberColor);
@@ -39,9 +39,9 @@ double HSlider::Snap(double v) const {
 void HSlider::SetValue(double v) {
     if (!std::isfinite(v)) return;
     double nv = Snap(v);
-    if (nv == value_) return;
+    if (nv == GetValue()) return;
     value_ = nv;
-    valueChanged.Emit(value_);
+    valueChanged.Emit(nv);
 }
 
 void HSlider::SetValueNoSignal(double v) {
@@ -60,13 +60,13 @@ bool HSlider::GuiInput(const InputEvent& ev, Vec2 local) {
         if (disabled) return true;
         if (mb->pressed) {
             dragging_ = true;
-            dragStartValue_ = value_;
+            dragStartValue_ = GetValue();
             Weak<HSlider> self(this);
             dragStarted.Emit();
             if (self) SetValue(ValueAt(local.x));
         } else if (dragging_) {
             dragging_ = false;
-            dragEnded.Emit(value_ != dragStartValue_);
+            dragEnded.Emit(GetValue() != dragStartValue_);
         }
         return true;
     }
@@ -80,7 +80,7 @@ bool HSlider::GuiInput(const InputEvent& ev, Vec2 local) {
 void HSlider::Draw(Renderer& r) {
     double cy = size.y / 2;
     double range = maxValue - minValue;
-    double t = range != 0 ? Clamp((value_ - minValue) / range, 0, 1) : 0;
+    double t = range != 0 ? Clamp((GetValue() - minValue) / range, 0, 1) : 0;
     double w = std::max(0.0, size.x - 2 * kGrab);
     r.FillRect(Rect2(kGrab, cy - 2, w, 4), trackColor);
     r.FillRect(Rect2(kGrab, cy - 2, w * t, 4), fillColor);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/gui/Control.h"
 
 namespace eng {
@@ -18,10 +20,16 @@ public:
     Color fillColor{0.4, 0.7, 1.0, 1};
     Color grabberColor{0.95, 0.95, 0.95, 1};
 
-    double GetValue() const { return value_; }
+    /// The value within the range and on a step (the stored one may predate a range change).
+    double GetValue() const { return Snap(value_); }
     /// Clamps and snaps v; emits value_changed when the value changes.
     void SetValue(double v);
     void SetValueNoSignal(double v);
+    /// As set from a scene file: kept as written, so the order of value, range and step there does not
+    /// matter; GetValue applies the range.
+    void SetValueFromData(double v) {
+        if (std::isfinite(v)) value_ = v;
+    }
     bool IsDragging() const { return dragging_; }
     /// Value for a local x position over the track.
     double ValueAt(double localX) const;

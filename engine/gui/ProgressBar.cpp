@@ -33,7 +33,7 @@ ENG_REGISTER(TextureProgressBar, "TextureProgressBar") {
 
 double ProgressRange::GetRatio() const {
     double range = maxValue - minValue;
-    return range != 0 ? Clamp((value_ - minValue) / range, 0, 1) : 0;
+    return range != 0 ? Clamp((GetValue() - minValue) / range, 0, 1) : 0;
 }
 
 void ProgressBar::Draw(Renderer& r) {

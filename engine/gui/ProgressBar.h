@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/gui/Control.h"
@@ -18,8 +19,14 @@ public:
 
     double minValue = 0;
     double maxValue = 100;
-    double GetValue() const { return value_; }
-    void SetValue(double v) { value_ = Clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue)); }
+    /// The value within the range. The stored value is kept as set, so a scene may give the value
+    /// before the range.
+    double GetValue() const {
+        return Clamp(value_, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    }
+    void SetValue(double v) {
+        if (std::isfinite(v)) value_ = v;
+    }
     /// Filled share, 0..1.
     double GetRatio() const;
 

@@ -6,19 +6,11 @@
 
 namespace eng {
 
-namespace {
-const std::string kGroup = "__camera2d";
-}
-
 ENG_REGISTER(Camera2D, "Camera2D") {
     c.Prop("zoom", &Camera2D::zoom);
     c.Prop("centered", &Camera2D::centered);
     c.Prop("current", &Camera2D::current);
     c.Method("MakeCurrent", &Camera2D::MakeCurrent);
-}
-
-void Camera2D::OnEnterTree() {
-    AddToGroup(kGroup);
 }
 
 void Camera2D::MakeCurrent() {

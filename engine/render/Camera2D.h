@@ -11,7 +11,9 @@ class SceneTree;
 class Camera2D : public Node2D {
     ENG_CLASS(Camera2D, Node2D)
 public:
-    using Node2D::Node2D;
+    Camera2D() { AddToGroup(kGroup); }
+    explicit Camera2D(std::string name) : Node2D(std::move(name)) { AddToGroup(kGroup); }
+    static constexpr const char* kGroup = "__camera2d";
 
     Vec2 zoom{1, 1};
     bool centered = false;
@@ -23,9 +25,6 @@ public:
 
     /// The camera that draws the world of tree: the last entered camera marked current; null when none.
     static Camera2D* GetCurrent(SceneTree& tree);
-
-protected:
-    void OnEnterTree() override;
 };
 
 }  // namespace eng

@@ -37,6 +37,10 @@ Transform2D CanvasToViewTransform(const Node* node) {
     return Transform2D{};
 }
 
+Vec2 ViewToCanvas(const Node* node, Vec2 view) {
+    return CanvasToViewTransform(node).AffineInverse().Xform(view);
+}
+
 int LayerNumber(const Node* node) {
     CanvasLayer* l = LayerOf(node);
     return l ? l->layer : 0;

@@ -22,6 +22,9 @@ Vec2 WorldToView(SceneTree& tree, Vec2 world);
 CanvasLayer* LayerOf(const Node* node);
 /// Canvas of node to view: its layer's transform, or the camera's for the world.
 Transform2D CanvasToViewTransform(const Node* node);
+/// A view point (an input position) in the canvas space node lives in: world coordinates through
+/// the camera, or its layer's coordinates.
+Vec2 ViewToCanvas(const Node* node, Vec2 view);
 /// Draw-order key of a canvas item: its layer number (0 for the world) and global z.
 int LayerNumber(const Node* node);
 }  // namespace Canvas

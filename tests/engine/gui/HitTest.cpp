@@ -181,3 +181,17 @@ TEST_F(HitTest, ContainersAndBarsLetClicksThrough) {
     EXPECT_EQ(n, 1);
     EXPECT_EQ(world->presses, 2);
 }
+
+TEST_F(HitTest, HoverFollowsControlsThatChangeUnderAStillPointer) {
+    auto* b = Add<eng::Button>(screen, {0, 0}, {50, 50});
+    Move({10, 10});
+    EXPECT_TRUE(b->IsHovered());
+    b->visible = false;
+    Frame();
+    EXPECT_FALSE(b->IsHovered());
+    auto* dialog = Add<Panel>(screen, {0, 0}, {100, 100});
+    b->visible = true;
+    Frame();
+    EXPECT_FALSE(b->IsHovered());  // the dialog opened over it
+    EXPECT_EQ(gui->GetHovered(), dialog);
+}

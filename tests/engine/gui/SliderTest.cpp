@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/gui/HSlider.h"
+#include "engine/gui/ProgressBar.h"
+#include "engine/resource/PackedScene.h"
 #include "tests/engine/gui/GuiFixture.h"
 
 using namespace eng;
@@ -76,4 +78,19 @@ TEST_F(SliderFixture, DisabledSliderDoesNotMove) {
     Button({58, 10}, false);
     EXPECT_EQ(started, 0);
     EXPECT_TRUE(values.empty());
+}
+
+TEST(SliderScene, ValueMayComeBeforeItsRangeAndStep) {
+    PackedScene scene;
+    scene.SetData(Json::parse(R"({"root": {"class": "HSlider", "name": "Music",
+        "props": {"value": 0.37, "maxValue": 1, "step": 0.01}}})"));
+    auto slider = scene.InstantiateAs<HSlider>();
+    ASSERT_TRUE(slider);
+    EXPECT_NEAR(slider->GetValue(), 0.37, 1e-12);
+    PackedScene bar;
+    bar.SetData(Json::parse(R"({"root": {"class": "ProgressBar", "name": "B",
+        "props": {"value": 150, "maxValue": 200}}})"));
+    auto b = bar.InstantiateAs<ProgressBar>();
+    ASSERT_TRUE(b);
+    EXPECT_DOUBLE_EQ(b->GetRatio(), 0.75);
 }

@@ -99,6 +99,8 @@ TEST(Camera, LastCurrentCameraWinsAndLayersIgnoreIt) {
     auto* inWorld = tree.GetRoot()->Make<Node2D>("InWorld");
     ExpectNear(Canvas::CanvasToViewTransform(inHud).Xform({0, 0}), {5, 5});
     ExpectNear(Canvas::CanvasToViewTransform(inWorld).Xform({10, 0}), {0, 0});
+    ExpectNear(Canvas::ViewToCanvas(inHud, {5, 5}), {0, 0});
+    ExpectNear(Canvas::ViewToCanvas(inWorld, {0, 0}), {10, 0});
     EXPECT_EQ(Canvas::LayerNumber(inHud), 1);
     EXPECT_EQ(Canvas::LayerNumber(inWorld), 0);
 }

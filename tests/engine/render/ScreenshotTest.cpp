@@ -61,14 +61,17 @@ TEST(Screenshot, SdlBackendDrawsTheTestScene) {
         int x, y, r, g, b;
     };
     const Spot spots[] = {
-        {"sky", 500, 200, 0x87, 0xc3, 0xeb},  {"ground", 950, 570, 0x3c, 0x8c, 0x3c},
-        {"sun", 850, 130, 0xff, 0xd2, 0x1e},  {"button", 455, 310, 0xe0, 0x78, 0x14},
+        {"sky", 500, 300, 0x87, 0xc3, 0xeb},  {"ground", 950, 570, 0x3c, 0x8c, 0x3c},
+        {"sun", 850, 130, 0xff, 0xd2, 0x1e},  {"button", 455, 180, 0xe0, 0x78, 0x14},
         {"roof", 690, 330, 0xc8, 0x32, 0x28}, {"missing picture placeholder", 160, 500, 0xe2, 0x15, 0xe2},
     };
     for (const Spot& s : spots) {
         SCOPED_TRACE(s.what);
         const uint8_t* p = tex->PixelAt(s.x, s.y);
-        EXPECT_LT(Dist(p, s.r, s.g, s.b), 24) << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+        // The virtual display's pointer may rest on the button, which then shows its hover colour.
+        bool hovered = std::string(s.what) == "button" && Dist(p, 0xf0, 0xa0, 0x40) < 24;
+        EXPECT_TRUE(Dist(p, s.r, s.g, s.b) < 24 || hovered)
+            << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
     }
     // The Chinese title draws white glyph pixels in its box.
     int white = 0;
