@@ -1,5 +1,6 @@
 #include "engine/anim/BoneFollower.h"
 
+#include "engine/anim/FollowerPlacement.h"
 #include "engine/anim/SkeletonSprite.h"
 #include "engine/core/ClassDB.h"
 
@@ -40,19 +41,14 @@ void BoneFollower::FollowBone() {
     const auto& bones = s->GetSkeleton()->Bones();
     if (static_cast<size_t>(boneIndex_) >= bones.size()) return;
     const Transform2D& world = bones[boneIndex_].world;
-    if (GetParent() == s)
-        SetTransform(world);
-    else
-        SetGlobalTransform(s->GetGlobalTransform() * world);
+    PlaceOnBone(*this, *s, world);
 }
 
 void BoneFollower::OnEnterTree() {
-    for (Node* n = GetParent(); n; n = n->GetParent())
-        if (auto* s = dynamic_cast<SkeletonSprite*>(n)) {
-            sprite_ = s;
-            s->AddFollower(this);
-            break;
-        }
+    if (SkeletonSprite* s = FindFollowedSprite(*this)) {
+        sprite_ = s;
+        s->AddFollower(this);
+    }
     Resolve();
     FollowBone();
 }

@@ -1,5 +1,6 @@
 #include "engine/anim/SlotFollower.h"
 
+#include "engine/anim/FollowerPlacement.h"
 #include "engine/anim/SkeletonSprite.h"
 #include "engine/core/ClassDB.h"
 
@@ -33,19 +34,14 @@ void SlotFollower::FollowSlot() {
     const Skeleton& sk = *s->GetSkeleton();
     if (static_cast<size_t>(slotIndex_) >= sk.Slots().size()) return;
     const Transform2D& world = sk.Bones()[sk.Slots()[slotIndex_].bone].world;
-    if (GetParent() == s)
-        SetTransform(world);
-    else
-        SetGlobalTransform(s->GetGlobalTransform() * world);
+    PlaceOnBone(*this, *s, world);
 }
 
 void SlotFollower::OnEnterTree() {
-    for (Node* n = GetParent(); n; n = n->GetParent())
-        if (auto* s = dynamic_cast<SkeletonSprite*>(n)) {
-            sprite_ = s;
-            s->AddFollower(this);
-            break;
-        }
+    if (SkeletonSprite* s = FindFollowedSprite(*this)) {
+        sprite_ = s;
+        s->AddFollower(this);
+    }
     Resolve();
     FollowSlot();
 }
