@@ -11,6 +11,16 @@
 namespace eng {
 
 namespace {
+// "#" followed by the number, for codes that have no name. Built by appending: GCC 12 warns
+// falsely about overlapping copies in operator+ of a literal and a temporary string.
+std::string NumberName(int code) {
+    std::string s = "#";
+    s += std::to_string(code);
+    return s;
+}
+}  // namespace
+
+namespace {
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -63,7 +73,7 @@ std::string KeyName(int key) {
         const char* n = SDL_GetScancodeName(static_cast<SDL_Scancode>(key & ~SDLK_SCANCODE_MASK));
         if (n && *n) return n;
     }
-    return "#" + std::to_string(key);
+    return NumberName(key);
 }
 
 std::optional<int> MouseButtonFromName(std::string_view name) {
@@ -75,7 +85,7 @@ std::optional<int> MouseButtonFromName(std::string_view name) {
 std::string MouseButtonName(int button) {
     for (const auto& b : kMouseButtons)
         if (b.key == button) return b.name;
-    return "#" + std::to_string(button);
+    return NumberName(button);
 }
 
 std::optional<int> JoypadButtonFromName(std::string_view name) {
@@ -88,7 +98,7 @@ std::optional<int> JoypadButtonFromName(std::string_view name) {
 
 std::string JoypadButtonName(int button) {
     const char* n = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
-    return n ? n : "#" + std::to_string(button);
+    return n ? std::string(n) : NumberName(button);
 }
 
 std::string InputBinding::Describe() const {

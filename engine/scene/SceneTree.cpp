@@ -138,26 +138,26 @@ bool TreeOrderLess(const Node* a, const Node* b) {
 }
 }  // namespace
 
-std::vector<Node*> SceneTree::GetNodesInGroup(const std::string& group) {
+std::vector<Node*>* SceneTree::SortedGroup(const std::string& group) {
     auto it = groups_.find(group);
-    if (it == groups_.end()) return {};
+    if (it == groups_.end()) return nullptr;
     GroupData& g = it->second;
     if (g.dirty) {
         std::sort(g.members.begin(), g.members.end(), TreeOrderLess);
         g.dirty = false;
     }
-    return g.members;
+    return &g.members;
+}
+
+// A copy, so callers may free or regroup nodes while they walk it.
+std::vector<Node*> SceneTree::GetNodesInGroup(const std::string& group) {
+    std::vector<Node*>* members = SortedGroup(group);
+    return members ? *members : std::vector<Node*>{};
 }
 
 Node* SceneTree::GetFirstNodeInGroup(const std::string& group) {
-    auto it = groups_.find(group);
-    if (it == groups_.end() || it->second.members.empty()) return nullptr;
-    GroupData& g = it->second;
-    if (g.dirty) {
-        std::sort(g.members.begin(), g.members.end(), TreeOrderLess);
-        g.dirty = false;
-    }
-    return g.members.front();
+    std::vector<Node*>* members = SortedGroup(group);
+    return members && !members->empty() ? members->front() : nullptr;
 }
 
 size_t SceneTree::GetGroupSize(const std::string& group) const {

@@ -96,6 +96,14 @@ public:
     /// walking it (a node freed at once through RemoveChild would still be in the copy).
     std::vector<Node*> GetNodesInGroup(const std::string& group);
     Node* GetFirstNodeInGroup(const std::string& group);
+    /// Calls fn with each member in tree order without copying the list (for per-frame queries).
+    /// Members that join or leave during the walk may be missed; the walk itself stays safe.
+    template <typename Fn>
+    void ForEachInGroup(const std::string& group, Fn&& fn) {
+        std::vector<Node*>* members = SortedGroup(group);
+        if (!members) return;
+        for (size_t i = 0; i < members->size(); ++i) fn((*members)[i]);
+    }
     size_t GetGroupSize(const std::string& group) const;
 
     // Deferred work.
@@ -140,6 +148,8 @@ private:
         std::vector<Node*> members;
         bool dirty = false;
     };
+    /// The group's member list, sorted into tree order; null for an unknown group.
+    std::vector<Node*>* SortedGroup(const std::string& group);
     void RebuildProcessList();
     void CollectProcess(Node* n, ProcessMode inherited);
     void DispatchInput();

@@ -47,13 +47,11 @@ bool Enemy(const BattleCharacter& c, CAMP camp) {
     return c.camp != camp;
 }
 
-// The members of a group as the tree lists them (bound by reference: the tree may hand out its own
-// list or a copy).
+// The members of a group in tree order, walked in place: queries run every frame and only read.
 template <typename Fn>
 void ForGroup(eng::SceneTree* tree, const std::string& group, Fn fn) {
     if (!tree) return;
-    const auto& members = tree->GetNodesInGroup(group);
-    for (eng::Node* node : members) fn(node);
+    tree->ForEachInGroup(group, fn);
 }
 
 // "Near": leftmost first, then topmost.
