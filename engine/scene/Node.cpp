@@ -48,29 +48,53 @@ void Node::PrepareFree() {
 }
 
 void Node::SetName(std::string name) {
-    if (parent_) {
-        for (auto& c : parent_->children_)
-            if (c.get() != this && c->name_ == name) {
-                name = parent_->UniqueChildName(name);
-                break;
-            }
-    }
+    if (name == name_) return;
+    if (parent_ && parent_->ChildNameTaken(name)) name = parent_->UniqueChildName(name);
     Node* owner = uniqueName_ ? owner_.Get() : nullptr;
     if (owner) owner->uniqueNodes_.erase(name_);
+    if (parent_) parent_->CountChildName(name_, -1);
     name_ = std::move(name);
+    if (parent_) parent_->CountChildName(name_, +1);
     if (owner) owner->uniqueNodes_[name_] = this;
 }
 
-std::string Node::UniqueChildName(const std::string& base) const {
-    auto taken = [&](const std::string& n) {
-        for (auto& c : children_)
-            if (c->name_ == n) return true;
-        return false;
-    };
-    if (!taken(base)) return base;
-    for (int i = 2;; ++i) {
+namespace {
+constexpr size_t kCountNamesFrom = 32;
+}
+
+bool Node::ChildNameTaken(const std::string& name) const {
+    if (childNames_) return childNames_->count.contains(name);
+    for (auto& c : children_)
+        if (c->name_ == name) return true;
+    return false;
+}
+
+void Node::CountChildName(const std::string& name, int delta) {
+    if (!childNames_) return;
+    auto it = childNames_->count.find(name);
+    if (delta > 0) {
+        if (it == childNames_->count.end())
+            childNames_->count.emplace(name, 1);
+        else
+            ++it->second;
+    } else if (it != childNames_->count.end() && --it->second == 0) {
+        childNames_->count.erase(it);
+    }
+}
+
+std::string Node::UniqueChildName(const std::string& base) {
+    if (!ChildNameTaken(base)) return base;
+    // With counted names, numbering resumes where it left off for this base instead of from 2.
+    uint32_t first = 2;
+    if (childNames_)
+        if (auto it = childNames_->nextSuffix.find(base); it != childNames_->nextSuffix.end())
+            first = it->second;
+    for (uint32_t i = first;; ++i) {
         std::string n = base + std::to_string(i);
-        if (!taken(n)) return n;
+        if (!ChildNameTaken(n)) {
+            if (childNames_) childNames_->nextSuffix[base] = i + 1;
+            return n;
+        }
     }
 }
 
@@ -86,6 +110,12 @@ Node* Node::AddChildNode(std::unique_ptr<Node> child) {
     c->parent_ = this;
     c->indexInParent_ = children_.size();
     children_.push_back(std::move(child));
+    if (childNames_) {
+        CountChildName(c->name_, +1);
+    } else if (children_.size() >= kCountNamesFrom) {
+        childNames_ = std::make_unique<ChildNames>();
+        for (auto& each : children_) CountChildName(each->name_, +1);
+    }
     if (tree_) {
         tree_->NotifyStructureChanged();
         c->PropagateEnterTree(tree_);
@@ -103,6 +133,7 @@ std::unique_ptr<Node> Node::RemoveChild(Node* child) {
     std::unique_ptr<Node> out = std::move(children_[idx]);
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(idx));
     ReindexFrom(idx);
+    CountChildName(out->name_, -1);
     out->parent_ = nullptr;
     if (tree_) tree_->NotifyStructureChanged();
     return out;

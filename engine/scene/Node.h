@@ -139,7 +139,9 @@ private:
     void PrepareFree();
     void KillTasksRecursive();
     void SetTreeRecursive(SceneTree* tree);
-    std::string UniqueChildName(const std::string& base) const;
+    std::string UniqueChildName(const std::string& base);
+    bool ChildNameTaken(const std::string& name) const;
+    void CountChildName(const std::string& name, int delta);
     void ReindexFrom(size_t start);
     void MarkGroupsDirtyRecursive();
 
@@ -160,6 +162,13 @@ private:
     bool inputOn_ = true;
     std::unique_ptr<TaskSet> tasks_;
     std::unordered_map<std::string, Weak<Node>> uniqueNodes_;  // filled on a scene's root
+    // Children's names counted once a node has many children (a battle layer full of shots of one
+    // scene), so naming a new child costs no scan of its siblings.
+    struct ChildNames {
+        std::unordered_map<std::string, uint32_t> count;
+        std::unordered_map<std::string, uint32_t> nextSuffix;
+    };
+    std::unique_ptr<ChildNames> childNames_;
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <string>
 #include <vector>
 
@@ -94,6 +96,26 @@ TEST_F(NodeTest, SiblingNamesAreMadeUnique) {
     EXPECT_EQ(b->GetName(), "Pea2");
     b->SetName("Pea");
     EXPECT_NE(b->GetName(), "Pea");
+}
+
+// A parent with many children counts their names; uniqueness must survive adds, removals,
+// renames and moves in and out, as a battle layer sees with pooled shots of one scene.
+TEST_F(NodeTest, ManySiblingsKeepUniqueNamesThroughChurn) {
+    Node* layer = root()->Make<Node>("Layer");
+    Node* other = root()->Make<Node>("Other");
+    std::vector<Node*> shots;
+    for (int i = 0; i < 200; ++i) shots.push_back(layer->Make<Node>("Shot"));
+    for (int i = 0; i < 200; i += 3) other->AddChildNode(layer->RemoveChild(shots[i]));
+    for (int i = 0; i < 50; ++i) layer->Make<Node>("Shot");
+    for (int i = 1; i < 200; i += 3) shots[i]->SetName("Shot");  // clashes get a number
+    shots[2]->SetName("Renamed");
+    layer->Make<Node>("Renamed");
+    for (int i = 0; i < 200; i += 3) shots[i]->Reparent(layer);
+
+    std::set<std::string> names;
+    for (const auto& c : layer->Children()) EXPECT_TRUE(names.insert(c->GetName()).second) << c->GetName();
+    EXPECT_EQ(names.size(), layer->GetChildCount());
+    EXPECT_EQ(layer->GetNodeOrNull("Renamed"), shots[2]);
 }
 
 TEST_F(NodeTest, GetNodeOrNullFollowsPaths) {
