@@ -51,7 +51,8 @@ double ArmorInstance::HpDecrease(double num, bool hitAudioPlay) {
     // The sound plays even when the hit takes nothing.
     if (hitAudioStream && hitAudioPlay) PlayHitSound();
     double cap = config ? config->maxHurt : ArmorConfig::kMaxHurtDefault;
-    num = num > 0.0 ? std::min(num, cap) : 0.0;  // also turns NaN into 0
+    // Never below 0, even under a negative cap: a hit must not heal the piece. Also turns NaN into 0.
+    num = num > 0.0 ? std::max(0.0, std::min(num, cap)) : 0.0;
     hp -= num;
     int stage = BreakPointStageAfter(breakPoint, breakPointStage, hp, hpScale);
     if (hp <= 0.0) {

@@ -74,6 +74,8 @@ void CharacterInstance::Init(std::shared_ptr<CharacterConfig> characterConfig, d
     armorList.clear();
     armorList.reserve(config->armorlist.size());
     for (const auto& armorConfig : config->armorlist) {
+        // A missing record is no piece at all, not a default one the character never wore.
+        if (!armorConfig) continue;
         auto piece = std::make_shared<ArmorInstance>();
         piece->Init(armorConfig, hpScale);
         piece->hurt.Connect(this, [this](ArmorInstance* p, double num) { ArmorHurt(p, num); });

@@ -225,4 +225,12 @@ TEST_F(ArmourHitSound, OnlyDirectAudibleHitsThatReachThePieceSound) {
     }
 }
 
+TEST_F(ArmourHitSound, ArmorClearBreaksPiecesSilently) {
+    auto inst = Wearing("Bucket");
+    inst->ArmorClear();
+    EXPECT_TRUE(inst->armorList.empty());
+    EXPECT_FALSE(audio->MemberCheck("Bucket"));
+    EXPECT_EQ(PlayedMembers(), 0u);
+}
+
 }  // namespace

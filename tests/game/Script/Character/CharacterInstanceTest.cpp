@@ -206,6 +206,12 @@ const Case kCases[] = {
      .hasFront = true,
      .armourHp = {50},
      .log = "armorHurt Screendoor 100; armorHpEmpty Screendoor; armorHurt Screendoor 50"},
+    {.title = "a negative piece cap takes nothing and does not heal",
+     .armour = {{"Cone", Kind::BODY, 100, -10}},
+     .num = 50,
+     .hp = 300,
+     .armourHp = {100},
+     .log = "armorHurt Cone 0"},
     {.title = "zero hit reaches no piece",
      .armour = {{"Screendoor", Kind::FRONT, 400}},
      .num = 0,
@@ -377,6 +383,15 @@ TEST(CharacterInstance, ArmorClearBreaksDefaultPiecesInOrderAndSparesCappedOnes)
     capped.ArmorClear();
     ASSERT_EQ(capped.armorList.size(), 1u);
     EXPECT_DOUBLE_EQ(capped.armorList[0]->hp, 195000.0);
+}
+
+TEST(CharacterInstance, MissingArmourRecordWearsNoPiece) {
+    auto config = MakeConfig(300, CharacterConfig::kMaxHurtDefault, {}, {{"Cone", Kind::BODY, 100}});
+    config->armorlist.insert(config->armorlist.begin(), nullptr);
+    CharacterInstance inst;
+    inst.Init(config);
+    ASSERT_EQ(inst.armorList.size(), 1u);
+    EXPECT_EQ(inst.armorList[0]->name, "Cone");
 }
 
 TEST(CharacterInstance, ArmorDeleteRemovesFirstOfNameSilently) {
