@@ -269,6 +269,8 @@ TEST_F(GameSaveManagerTest, AnUnreadableSaveIsKeptAsideAndANewOneStarted) {
         R"({"currentUser": "Ann", "userDictionary": {"Ann": 3}})",  // a profile that is no record
         R"({"currentUser": "", "userDictionary": {"Ann": {"Packet": []}}})",
         R"({"currentUser": "", "extra": 1})",  // a field no save has
+        "[]",                                  // no record at all
+        "",                                    // an empty file
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
