@@ -1,6 +1,8 @@
 #include "game/Core/BattleManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/ClassDB.h"
 #include "engine/core/Log.h"
@@ -83,6 +85,25 @@ constexpr const char* kDefaultShovel = "ShovelDefault";
 const eng::Vec2 kDefaultBeginPos{256.0, 80.0};
 const eng::Vec2 kDefaultGridSize{80.0, 95.0};
 const eng::Vec2 kDefaultGridNum{9.0, 5.0};
+constexpr int kLastCell = BattleManagerControl::kCellArraySize - 1;
+
+// The cell array index of a grid coordinate: its floor, with -1 standing for the last column or
+// row (the off-field one); -2 when it lies outside the array, tested before any integer cast.
+int CellArrayIndex(double v) {
+    double i = std::floor(v);
+    if (i == -1.0) return kLastCell;
+    if (!(i >= 0.0 && i <= kLastCell)) return -2;
+    return static_cast<int>(i);
+}
+
+// Sun in the bank is whole: the fraction is dropped, and a sum beyond what the bank can hold
+// stops at its bounds instead of wrapping round.
+int WholeSun(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double lo = std::numeric_limits<int>::min();
+    constexpr double hi = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(v), lo, hi));
+}
 }  // namespace
 
 BattleManager::BattleManager() : eng::Node("BattleManager") {
@@ -180,12 +201,12 @@ int BattleManager::GetExp() const {
 }
 
 void BattleManager::UseSun(int num) {
-    if (auto* control = GetBattleControl()) control->SetSunNum(control->GetSunNum() - num);
+    if (auto* control = GetBattleControl())
+        control->SetSunNum(WholeSun(static_cast<double>(control->GetSunNum()) - num));
 }
 
 void BattleManager::AddSun(double num) {
-    // The bank holds whole sun: the fraction of the sum is dropped.
-    if (auto* control = GetBattleControl()) control->SetSunNum(static_cast<int>(control->GetSunNum() + num));
+    if (auto* control = GetBattleControl()) control->SetSunNum(WholeSun(control->GetSunNum() + num));
 }
 
 eng::Vec2 BattleManager::GetBattleBeginPos() const {
@@ -206,14 +227,9 @@ eng::Vec2 BattleManager::GetBattleGridNum() const {
 eng::Node* BattleManager::GetGridCell(eng::Vec2 pos) const {
     auto* control = GetBattleControl();
     if (!control) return nullptr;
-    constexpr int last = BattleManagerControl::kCellArraySize - 1;
-    auto index = [](double v) {
-        int i = static_cast<int>(std::floor(v));
-        return i == -1 ? last : i;
-    };
-    int column = index(pos.x);
-    int row = index(pos.y);
-    if (column < 0 || column > last || row < 0 || row > last) return nullptr;
+    int column = CellArrayIndex(pos.x);
+    int row = CellArrayIndex(pos.y);
+    if (column < 0 || row < 0) return nullptr;
     return control->GetCell(column, row);
 }
 
@@ -251,10 +267,12 @@ eng::Vec2 BattleManager::GetCellPos(eng::Vec2 gridPos, bool checkCellZ) const {
     double row = std::floor(gridPos.y);
     eng::Vec2 foot{origin.x + column * size.x + size.x / 2.0, origin.y + row * size.y + kFootLine};
     if (checkCellZ) {
+        // A raised cell is drawn higher by its z, and so is its foot point, which therefore stays
+        // inside the rectangle that GetGridPos finds for the cell.
         auto* control = GetBattleControl();
-        constexpr int n = BattleManagerControl::kCellArraySize;
-        if (control && column >= 0 && column < n && row >= 0 && row < n)
-            foot.y += control->GetCellZ(static_cast<int>(column), static_cast<int>(row));
+        int c = CellArrayIndex(column);
+        int r = CellArrayIndex(row);
+        if (control && c >= 0 && r >= 0) foot.y -= control->GetCellZ(c, r);
     }
     return foot;
 }
@@ -277,7 +295,7 @@ BattleSun* BattleManager::CreateSun(double num, eng::Vec2 pos, double delay) {
     auto* sun = dynamic_cast<BattleSun*>(pools->PoolPop(scene, parent));
     if (!sun) return nullptr;
     sun->SetGlobalPosition(pos);
-    sun->sunNum = static_cast<int>(num);
+    sun->sunNum = WholeSun(num);
     sun->aliveTime = delay;
     sun->Init();
     return sun;

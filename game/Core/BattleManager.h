@@ -100,6 +100,7 @@ public:
     eng::Node* GetGridCell(eng::Vec2 pos) const;
     double GetGridX(double pos, bool outSide = false) const;
     eng::Vec2 GetGridPos(eng::Vec2 pos) const;
+    /// The foot point of a cell; with checkCellZ raised by the cell's height, as the cell is drawn.
     eng::Vec2 GetCellPos(eng::Vec2 gridPos, bool checkCellZ = false) const;
     double GetLineHeight(double line) const;
     double GetRowPos(double row) const;

@@ -23,6 +23,9 @@ public:
     BroadCastLabel() : eng::Node2D("BroadCastLabel") {}
 
     const std::string& GetText() const { return text_; }
+    double GetTextHeight() const {
+        return eng::Fonts::LineHeight(kTextSize) * static_cast<double>(lines_.size());
+    }
     void SetText(std::string text) {
         if (text == text_) return;
         text_ = std::move(text);
@@ -139,7 +142,12 @@ const std::string& BroadCastManager::GetLabelText() const {
 }
 
 void BroadCastManager::SetLabelText(std::string text) {
-    if (auto* label = label_.Get()) label->SetText(std::move(text));
+    auto* label = label_.Get();
+    if (!label) return;
+    label->SetText(std::move(text));
+    // A message of several lines gets a banner tall enough to hold them all.
+    if (auto* broad = broad_.Get())
+        broad->size.y = std::max(kBannerSize.y, label->GetTextHeight() + 2 * kTextInset.y);
 }
 
 void BroadCastManager::SetBannerVisible(bool visible) {

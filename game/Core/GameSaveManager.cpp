@@ -215,7 +215,10 @@ void GameSaveManager::SaveGame() {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     std::string error;
-    if (!WriteAtomically(path, json.dump(2) + "\n", error))
+    // Profile names are typed by the player: bytes that are not valid text are written as the
+    // replacement character rather than failing the whole write.
+    std::string text = json.dump(2, ' ', false, eng::Json::error_handler_t::replace) + "\n";
+    if (!WriteAtomically(path, text, error))
         eng::LogLine(path.string() + ": the save could not be written (" + error + "); the old one is kept");
 }
 

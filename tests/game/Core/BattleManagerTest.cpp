@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/ClassDB.h"
 #include "engine/resource/PackedScene.h"
@@ -117,7 +118,12 @@ TEST_F(BattleManagerTest, FootPointsLaneLinesAndColumnBorders) {
     EXPECT_EQ(foot.y, 245);
     control->z[2 * 20 + 3] = 20.0;
     EXPECT_EQ(battle->GetCellPos({3, 2}).y, 340);
-    EXPECT_EQ(battle->GetCellPos({3, 2}, true).y, 360);
+    // The raised cell's foot point rises with it and stays inside the rectangle found for it.
+    Vec2 raised = battle->GetCellPos({3, 2}, true);
+    EXPECT_EQ(raised.y, 320);
+    EXPECT_EQ(battle->GetGridPos(raised), Vec2(3, 2));
+    control->z[1 * 20 + 19] = 15.0;  // column -1 reads the off-field column of the cell array
+    EXPECT_EQ(battle->GetCellPos({-1, 1}, true).y, 230);
     EXPECT_EQ(battle->GetLineHeight(0), 150);
     EXPECT_EQ(battle->GetLineHeight(4), 530);
     EXPECT_EQ(battle->GetRowPos(0), 256);
@@ -132,8 +138,9 @@ TEST_F(BattleManagerTest, GridCellsOfTheArrayOnly) {
         int row;  // -1: none
     };
     const Case cases[] = {
-        {{0, 0}, 0, 0},     {{2.9, 1.1}, 2, 1}, {{-1, -1}, 19, 19}, {{-1, 2}, 19, 2},
-        {{19, 19}, 19, 19}, {{20, 0}, -1, -1},  {{0, -2}, -1, -1},  {{0, 25}, -1, -1},
+        {{0, 0}, 0, 0},     {{2.9, 1.1}, 2, 1},  {{-1, -1}, 19, 19},          {{-1, 2}, 19, 2},
+        {{19, 19}, 19, 19}, {{20, 0}, -1, -1},   {{0, -2}, -1, -1},           {{0, 25}, -1, -1},
+        {{3e9, 0}, -1, -1}, {{0, -3e9}, -1, -1}, {{std::nan(""), 0}, -1, -1},
     };
     for (const Case& c : cases) {
         eng::Node* expected = c.row < 0 ? nullptr : control->Cell(c.column, c.row);
@@ -158,6 +165,16 @@ TEST_F(BattleManagerTest, SunAndExperienceOfTheSeedBank) {
     EXPECT_EQ(battle->GetSun(), 10062);
     battle->UseSun(10100);  // unchecked: the caller tests first
     EXPECT_EQ(battle->GetSun(), -38);
+    battle->AddSun(-0.5);  // the fraction is dropped towards zero
+    EXPECT_EQ(battle->GetSun(), -38);
+    // Sums the bank cannot hold stop at its bounds instead of wrapping round.
+    battle->AddSun(1e12);
+    EXPECT_EQ(battle->GetSun(), std::numeric_limits<int>::max());
+    battle->AddSun(1);
+    EXPECT_EQ(battle->GetSun(), std::numeric_limits<int>::max());
+    control->sunNum = std::numeric_limits<int>::min() + 5;
+    battle->UseSun(10);
+    EXPECT_EQ(battle->GetSun(), std::numeric_limits<int>::min());
     EXPECT_EQ(battle->GetExp(), 7);
     EXPECT_EQ(battle->GetSunControl(), control->sunControl);
 }

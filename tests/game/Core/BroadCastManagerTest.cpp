@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Canvas.h"
+#include "engine/render/Font.h"
 #include "engine/render/ShapeNode2D.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/SceneTree.h"
@@ -158,6 +159,22 @@ TEST_F(BroadCastManagerTest, TheBannerCoversAnyScreen) {
     EXPECT_LT(bannerCorner().r, 0.5);
     board->BraodCastClear();
     EXPECT_GT(bannerCorner().r, 0.9);
+}
+
+TEST_F(BroadCastManagerTest, TheBannerGrowsToHoldEveryLine) {
+    auto* broad = board->GetNodeAs<eng::ShapeRect>("BroadCastLayer/Broad");
+    ASSERT_TRUE(broad);
+    board->BroadCastAdd(Message("one line", -1.0));
+    Frames(1);
+    const double oneLine = broad->size.y;
+    board->Next();
+    board->BroadCastAdd(Message("first\nsecond\nthird\nfourth\nfifth", -1.0));
+    Frames(1);
+    EXPECT_GE(broad->size.y, 5 * eng::Fonts::LineHeight(20));
+    board->Next();
+    board->BroadCastAdd(Message("short again", -1.0));
+    Frames(1);
+    EXPECT_EQ(broad->size.y, oneLine);
 }
 
 }  // namespace

@@ -269,6 +269,8 @@ TEST_F(GameSaveManagerTest, AnUnreadableSaveIsKeptAsideAndANewOneStarted) {
         R"({"currentUser": "Ann", "userDictionary": {"Ann": 3}})",  // a profile that is no record
         R"({"currentUser": "", "userDictionary": {"Ann": {"Packet": []}}})",
         R"({"currentUser": "", "extra": 1})",  // a field no save has
+        "[]",                                  // no record at all
+        "",                                    // an empty file
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
@@ -308,6 +310,23 @@ TEST_F(GameSaveManagerTest, AFailedWriteLeavesTheOldSave) {
     fs::remove_all(userDir / "save.tmp");
     save->SaveGame();
     EXPECT_TRUE(SavedJson()["userDictionary"].contains("Bob"));
+}
+
+// Profile names are typed by the player: a name that is not valid text must not stop the write.
+TEST_F(GameSaveManagerTest, AProfileNameOfBrokenTextIsStillWritten) {
+    Start();
+    const std::string broken = "Ann\xff\xfe";
+    save->AddUser(broken);
+    save->ChangeUser(broken);
+    ASSERT_TRUE(save->HasUser(broken));
+    eng::Json j = SavedJson();
+    ASSERT_EQ(j["userDictionary"].size(), 1u);
+    EXPECT_TRUE(j["userDictionary"].begin().key().starts_with("Ann"));
+    EXPECT_TRUE(j["currentUser"].get<std::string>().starts_with("Ann"));
+    // The next run finds the profile, still current, under its mended name.
+    Start();
+    ASSERT_EQ(save->GetUserList().size(), 1u);
+    EXPECT_EQ(save->GetUser(), save->GetUserList()[0]);
 }
 
 TEST_F(GameSaveManagerTest, DebugKeepsTheSaveInTheDataRoot) {
