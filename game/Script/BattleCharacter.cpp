@@ -100,7 +100,13 @@ bool Running(const eng::Weak<eng::Timer>& timer) {
 }  // namespace
 
 BattleManager* BattleCharacter::Battle() const {
-    return BattleManager::Find(GetTree());
+    // Looked up once per tree: the frame step asks for the facade several times.
+    eng::SceneTree* tree = GetTree();
+    BattleManager* cached = battle_.Get();
+    if (cached && tree && cached->GetTree() == tree) return cached;
+    BattleManager* found = BattleManager::Find(tree);
+    if (tree) battle_ = found;
+    return found;
 }
 
 BattleManagerControl* BattleCharacter::Control() const {
