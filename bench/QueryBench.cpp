@@ -58,6 +58,25 @@ public:
     }
 };
 
+// The battle screen's control on the default lawn: with it registered, every character's frame
+// reaches the grid geometry (column, ground height) as it does in a battle.
+class BenchControl : public eng::Node2D, public game::BattleManagerControl {
+public:
+    BenchControl() : eng::Node2D("BenchControl") {}
+    eng::Node* GetPlantControl() override { return this; }
+    eng::Node* GetSunControl() override { return this; }
+    eng::Node* GetSeedBank() override { return nullptr; }
+    eng::Node* GetLevelControl() override { return nullptr; }
+    int GetSunNum() const override { return 0; }
+    void SetSunNum(int) override {}
+    int GetExpNum() const override { return 0; }
+    eng::Vec2 GetBeginPos() const override { return {256.0, 80.0}; }
+    eng::Vec2 GetGridSize() const override { return {80.0, 95.0}; }
+    eng::Vec2 GetGridNum() const override { return {9.0, 5.0}; }
+    eng::Node* GetCell(int, int) override { return nullptr; }
+    double GetCellZ(int, int) const override { return 0.0; }
+};
+
 // Walks left along its lane and comes back in from the right.
 class BenchWalker : public game::BattleZombie {
 public:
@@ -76,6 +95,7 @@ void BM_LaneQueriesFrame(benchmark::State& state) {
     eng::SceneTree tree;
     eng::SceneTree::SetCurrent(&tree);
     auto* battle = tree.AddService(std::make_unique<BattleManager>());
+    battle->SetBattleControl(tree.GetRoot()->AddChild(std::make_unique<BenchControl>()));
     auto* field = tree.GetRoot()->Make<eng::Node2D>("Field");
     auto plantConfig = std::make_shared<game::PlantConfig>();
     auto zombieConfig = std::make_shared<game::ZombieConfig>();

@@ -122,7 +122,14 @@ void BattleManager::SetBattleControl(eng::Node* control) {
 }
 
 BattleManagerControl* BattleManager::GetBattleControl() const {
-    return dynamic_cast<BattleManagerControl*>(currentBattleControl.Get());
+    eng::Node* node = currentBattleControl.Get();
+    if (!node) return nullptr;
+    // An id names one object for the whole run, so its cast stays good while it is registered.
+    if (currentBattleControl.Id() != controlCastId_) {
+        controlCast_ = dynamic_cast<BattleManagerControl*>(node);
+        controlCastId_ = currentBattleControl.Id();
+    }
+    return controlCast_;
 }
 
 std::string BattleManager::CurrentShovelName() const {

@@ -169,6 +169,10 @@ private:
     void CollectFromArea(eng::Area2D* checkArea, CharacterList& out, Keep keep) const;
     mutable std::vector<eng::Area2D*> areaScratch_;
     mutable CharacterList nearScratch_;
+    /// The registered control's cross-cast, redone only when another control is registered: the
+    /// characters reach the geometry several times a frame each.
+    mutable eng::ObjectId controlCastId_;
+    mutable BattleManagerControl* controlCast_ = nullptr;
 
     std::string CurrentShovelName() const;
 };

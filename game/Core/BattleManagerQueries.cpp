@@ -269,11 +269,18 @@ void BattleManager::GetTargetCharacterFromArray(CAMP camp, const CharacterList* 
         GetTargetCharacter(camp, checkAll, out);
         return;
     }
-    out.clear();
-    for (BattleCharacter* node : *arr) {
+    auto keep = [camp, checkAll](BattleCharacter* node) {
         BattleCharacter* c = OfKind(node);
-        if (c && Hittable(*c) && Alive(*c) && Enemy(*c, camp) && OnField(*c, checkAll)) out.push_back(c);
+        return c && Hittable(*c) && Alive(*c) && Enemy(*c, camp) && OnField(*c, checkAll);
+    };
+    // A caller may narrow its own list in place: clearing first would lose it.
+    if (arr == &out) {
+        std::erase_if(out, [&](BattleCharacter* c) { return !keep(c); });
+        return;
     }
+    out.clear();
+    for (BattleCharacter* c : *arr)
+        if (keep(c)) out.push_back(c);
 }
 
 BattleManager::CharacterList BattleManager::GetTargetCharacterFromArray(CAMP camp, const CharacterList* arr,

@@ -33,6 +33,8 @@ ENG_REGISTER(game::BattleCharacter, "BattleCharacter") {
     c.Prop("dieGameOver", &BattleCharacter::dieGameOver);
     c.Prop("processMode", &BattleCharacter::processMode);
     c.Prop("zCell", &BattleCharacter::zCell);
+    c.Prop("shadowSavePos", &BattleCharacter::shadowSavePos);
+    c.Prop("shadowSaveScale", &BattleCharacter::shadowSaveScale);
     c.Prop("charm", &BattleCharacter::charm);
     c.Prop("mimling", &BattleCharacter::mimling);
     c.Prop("bodyScaleInit", &BattleCharacter::bodyScaleInit);
@@ -43,6 +45,7 @@ ENG_REGISTER(game::BattleCharacter, "BattleCharacter") {
     c.Prop("cover", &BattleCharacter::cover);
     c.Prop("instance", &BattleCharacter::instance);
     c.Prop("currentEatCharacter", &BattleCharacter::currentEatCharacter);
+    c.Prop("spriteScaleRemember", &BattleCharacter::spriteScaleRemember);
     c.Method("MimlingSet", &BattleCharacter::MimlingSet);
     c.Method("Charm", &BattleCharacter::Charm);
     c.Method("Icetrap", &BattleCharacter::Icetrap, {0.0});
@@ -100,7 +103,13 @@ bool Running(const eng::Weak<eng::Timer>& timer) {
 }  // namespace
 
 BattleManager* BattleCharacter::Battle() const {
-    return BattleManager::Find(GetTree());
+    // Looked up once per tree: the frame step asks for the facade several times.
+    eng::SceneTree* tree = GetTree();
+    BattleManager* cached = battle_.Get();
+    if (cached && tree && cached->GetTree() == tree) return cached;
+    BattleManager* found = BattleManager::Find(tree);
+    if (tree) battle_ = found;
+    return found;
 }
 
 BattleManagerControl* BattleCharacter::Control() const {

@@ -176,6 +176,7 @@ private:
     eng::Task DestroyAfter(double seconds);
     eng::Vec2 SpriteGroupGlobal() const;
 
+    /// The battle facade, found once (see Battle()).
     mutable eng::Weak<BattleManager> battle_;
 
 protected:

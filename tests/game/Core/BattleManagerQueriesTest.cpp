@@ -135,6 +135,13 @@ TEST_F(QueryTest, EmptyListIsNotTheWholeField) {
     EXPECT_EQ(NamesOf(battle->GetTargetCharacterFromArray(CAMP::PLANT, &some, true)), Names{"FAR"});
 }
 
+TEST_F(QueryTest, ArrayQueryMayNarrowTheCallersOwnList) {
+    game::BattleManager::CharacterList lane = battle->GetRowCharacter(1, true);
+    ASSERT_EQ(NamesOf(lane), (Names{"P", "Z", "IBP", "UP", "FAR"}));
+    battle->GetTargetCharacterFromArray(CAMP::PLANT, &lane, false, lane);
+    EXPECT_EQ(NamesOf(lane), Names{"Z"});
+}
+
 TEST_F(QueryTest, NearestIsLeftmostThenTopmostAndSortsTheCallersList) {
     game::BattleManager::CharacterList list{zombie, plant, charmedPlant, bulletProof};
     charmedPlant->position = {400, 150};  // ties with P at x 400: the smaller y first

@@ -50,6 +50,48 @@ TEST_F(CharacterTest, ReadyStepsGiveGroupsOwnMaterialTimersAndIceOverlay) {
     EXPECT_TRUE(log.empty()) << log;
 }
 
+// Scenes and behaviours reach the fields by name.
+TEST_F(CharacterTest, FieldsAreReachableByName) {
+    game::BattleZombie* zombie = Zombie();
+    for (const char* name : {"z",
+                             "sunRecycle",
+                             "levelComponent",
+                             "characterName",
+                             "spriteGroup",
+                             "spriteShadow",
+                             "spriteButter",
+                             "spriteIcetrap",
+                             "camp",
+                             "config",
+                             "ashScene",
+                             "gridPos",
+                             "hitAudio",
+                             "breakPartList",
+                             "dieGameOver",
+                             "processMode",
+                             "zCell",
+                             "shadowSavePos",
+                             "shadowSaveScale",
+                             "charm",
+                             "mimling",
+                             "bodyScaleInit",
+                             "bodyScaleGet",
+                             "animeScaleInit",
+                             "animeScale",
+                             "spriteScale",
+                             "cover",
+                             "instance",
+                             "currentEatCharacter",
+                             "spriteScaleRemember",
+                             "physique",
+                             "nearDeathHp"})
+        EXPECT_TRUE(zombie->HasProperty(name)) << name;
+    game::BattlePlant* plant = Plant();
+    for (const char* name : {"physique", "height", "bodyType", "ladderNode", "spikeHurt", "dieDestroyCarray",
+                             "ladder", "dieDestroyCarrayTarget"})
+        EXPECT_TRUE(plant->HasProperty(name)) << name;
+}
+
 TEST_F(CharacterTest, HitPointsFollowTheBattleModifiersOfTheSide) {
     battle->plantHpScale = 2.0;
     battle->plantHpAdd = 50.0;

@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/core/ClassDB.h"
 
 #include "game/Resource/Character/CharacterEventAnimeSpeedChangeConfig.h"
 #include "game/Resource/Character/CharacterEventArmorClearConfig.h"
@@ -13,6 +16,21 @@
 #include "game/Resource/Character/CharacterEventIcetrapConfig.h"
 #include "game/Resource/Character/CharacterEventSpeenDownConfig.h"
 #include "tests/game/Script/BattleFieldFixture.h"
+
+namespace gametest {
+
+/// A record holding a list of base events, as the range-effect components do.
+class CharacterEventList : public eng::Resource {
+    ENG_CLASS(CharacterEventList, eng::Resource)
+public:
+    std::vector<std::shared_ptr<game::CharacterEventConfig>> events;
+};
+
+}  // namespace gametest
+
+ENG_REGISTER(gametest::CharacterEventList, "TestCharacterEventList") {
+    c.Prop("events", &gametest::CharacterEventList::events);
+}
 
 namespace gametest {
 namespace {
@@ -74,6 +92,30 @@ TEST_F(CharacterEventTest, RecordsLoadWithTheirOwnTypeFieldAndReportBadOnes) {
         EXPECT_TRUE(log.find("'effect'") != std::string::npos || log.find("'method'") != std::string::npos)
             << log;
     }
+}
+
+// "class" picks the member of the family; "type" is the destruction event's own field.
+TEST_F(CharacterEventTest, ListOfBaseEventsHoldsEachMemberWithItsOwnFields) {
+    auto list = eng::ResourceLoader::Load<CharacterEventList>(EventPath("CrushList"));
+    ASSERT_TRUE(list) << log;
+    ASSERT_EQ(list->events.size(), 3u);
+    auto* crush = dynamic_cast<game::CharacterEventDestroyConfig*>(list->events[0].get());
+    ASSERT_TRUE(crush);
+    EXPECT_EQ(crush->type, DESTORYTYPE::FLASTER);
+    EXPECT_DOUBLE_EQ(crush->num, 1500.0);
+    auto* burn = dynamic_cast<game::CharacterEventHurtConfig*>(list->events[1].get());
+    ASSERT_TRUE(burn);
+    EXPECT_EQ(burn->effect, EFFECTTYPE::FIRE);
+    EXPECT_DOUBLE_EQ(burn->num, 20.0);
+    auto* plain = dynamic_cast<game::CharacterEventDestroyConfig*>(list->events[2].get());
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->type, DESTORYTYPE::DEFAULT);
+
+    // A member without a field of that name refuses it.
+    log.clear();
+    EXPECT_FALSE(eng::ResourceLoader::Load<game::CharacterEventConfig>(EventPath("BadHurtType")));
+    EXPECT_NE(log.find("BadHurtType"), std::string::npos) << log;
+    EXPECT_NE(log.find("type"), std::string::npos) << log;
 }
 
 TEST_F(CharacterEventTest, DestructionByPhysiqueAndKind) {
