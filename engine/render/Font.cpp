@@ -193,16 +193,8 @@ TexturePtr Fonts::LineTexture(const std::string& text, int size, int outline) {
     if (!f) return nullptr;
     SDL_Surface* raw = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!raw) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    if (!rgba) return nullptr;
-    auto tex = std::make_shared<Texture>(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        SDL_memcpy(tex->PixelAt(0, y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                   static_cast<size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    auto tex = Texture::FromSurface(raw);
+    if (!tex) return nullptr;
     tex->SetName(text);
     // Bounded cache: when full, the least recently used half goes (labels in use hold their own copy).
     constexpr size_t kMax = 2048;

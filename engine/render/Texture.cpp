@@ -36,6 +36,11 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, st
         if (error) *error = IMG_GetError();
         return nullptr;
     }
+    return FromSurface(raw, error);
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* raw, std::string* error) {
+    if (!raw) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
     if (!rgba) {

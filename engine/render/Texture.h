@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace eng {
 
 /// A picture in memory: straight-alpha RGBA pixels, one byte per channel, rows top to bottom.
@@ -31,6 +33,8 @@ public:
 
     /// Reads a PNG (or any format SDL2_image knows); null when the file is missing or unreadable.
     static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file, std::string* error = nullptr);
+    /// Converts an SDL surface of any format to RGBA pixels and frees it; null when conversion fails.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string* error = nullptr);
     /// Writes the pixels as PNG; false on failure.
     bool SavePng(const std::filesystem::path& file) const;
 
