@@ -4,21 +4,39 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneTree.h"
 
 namespace eng {
 
 namespace {
+// Shows nothing; a screenshot is drawn on demand with the software renderer, so a headless run
+// can still show what a player would see.
 class NullBackend final : public Backend {
 public:
     bool Init(const Options&) override { return true; }
     bool PumpEvents(SceneTree&) override { return true; }
-    void Present(SceneTree&) override {}
+    void Present(SceneTree& tree) override { tree_ = &tree; }
+    bool SaveScreenshot(const std::string& file) override {
+        if (!tree_) return false;
+        SoftwareRenderer renderer;
+        CanvasDrawer drawer;
+        drawer.Draw(*tree_, renderer, Color(0, 0, 0, 1));
+        Texture frame(renderer.Width(), renderer.Height());
+        return renderer.ReadFrame(frame) && frame.SavePng(file);
+    }
     bool IsHeadless() const override { return true; }
+
+private:
+    SceneTree* tree_ = nullptr;  // the tree RunLoop steps; it outlives the loop
 };
 }  // namespace
 
-std::unique_ptr<Backend> MakeNullBackend() { return std::make_unique<NullBackend>(); }
+std::unique_ptr<Backend> MakeNullBackend() {
+    return std::make_unique<NullBackend>();
+}
 
 int RunLoop(SceneTree& tree, Backend& backend, const Options& options) {
     using Clock = std::chrono::steady_clock;
@@ -35,8 +53,10 @@ int RunLoop(SceneTree& tree, Backend& backend, const Options& options) {
             // Fixed 60 Hz frames keep the game deterministic; sleep off what is left of each.
             next += std::chrono::microseconds(16667);
             auto now = Clock::now();
-            if (next > now) std::this_thread::sleep_until(next);
-            else if (now - next > std::chrono::milliseconds(250)) next = now;
+            if (next > now)
+                std::this_thread::sleep_until(next);
+            else if (now - next > std::chrono::milliseconds(250))
+                next = now;
         }
     }
     if (!options.screenshot.empty()) {

@@ -5,7 +5,12 @@
 
 #include "engine/app/Backend.h"
 #include "engine/app/Options.h"
+#include "engine/render/ShapeNode2D.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneTree.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 using namespace eng;
 
@@ -66,4 +71,30 @@ TEST(RunLoop, StopsAfterTheFrameLimitOrOnQuit) {
     unlimited.headless = true;
     EXPECT_EQ(RunLoop(t2, *backend, unlimited), 0);
     EXPECT_EQ(t2.GetFrame(), 3u);
+}
+
+// Without a window the screenshot is drawn by the software renderer from the last frame's tree.
+TEST(RunLoop, HeadlessScreenshotShowsTheLastFrame) {
+    auto backend = MakeNullBackend();
+    SceneTree tree;
+    auto* box = tree.GetRoot()->Make<ShapeRect>("Box");
+    box->position = {100, 100};
+    box->size = {50, 40};
+    box->color = Color(1, 0, 0, 1);
+    Options o;
+    o.headless = true;
+    o.frames = 2;
+    auto file = std::filesystem::temp_directory_path() / ("ld-headless-" + std::to_string(::getpid()) + ".png");
+    o.screenshot = file.string();
+    ASSERT_EQ(RunLoop(tree, *backend, o), 0);
+    auto shot = Texture::LoadFile(file);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width(), 1050);
+    EXPECT_EQ(shot->Height(), 600);
+    const uint8_t* inside = shot->PixelAt(120, 120);
+    const uint8_t* outside = shot->PixelAt(10, 10);
+    EXPECT_EQ(inside[0], 255);
+    EXPECT_EQ(inside[1], 0);
+    EXPECT_EQ(outside[0], 0);
 }
