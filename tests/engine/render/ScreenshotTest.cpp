@@ -35,12 +35,15 @@ TEST(Screenshot, SdlBackendDrawsTheTestScene) {
     std::filesystem::remove(shot);
     // The display and bus libraries under the window keep allocations until exit, which a leak-checking
     // build would report as the game's; memory errors are still caught.
-    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' '" + exe.string() +
+    // The game writes its first save at start; keep it out of the real user's data directory.
+    auto home = std::filesystem::temp_directory_path() / ("lane-defence-home-" + std::to_string(::getpid()));
+    std::string cmd = "XDG_DATA_HOME='" + home.string() + "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' '" + exe.string() +
                       "' --data '" LD_GAME_DATA
                       "' --scene Scene/TestScene/TestScene --frames 3 --screenshot '" +
                       shot.string() + "' > /dev/null 2>&1";
     int rc = std::system(cmd.c_str());
     if (rc != 0) rc = std::system(cmd.c_str());  // xvfb-run -a can lose a race for a display number
+    std::filesystem::remove_all(home);
     ASSERT_EQ(rc, 0) << cmd;
     auto tex = Texture::LoadFile(shot);
     ASSERT_TRUE(tex) << "no screenshot written";
