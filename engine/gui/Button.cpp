@@ -61,23 +61,23 @@ void Button::Draw(Renderer& r) {
 }
 
 Vec2 TextureButton::GetMinimumSize() const {
-    if (const TexturePtr& t = textures_[0])
+    if (const TexturePtr& t = slots_[0].texture)
         return {static_cast<double>(t->Width()), static_cast<double>(t->Height())};
     return {};
 }
 
 void TextureButton::Draw(Renderer& r) {
-    const TexturePtr* pick = &textures_[0];
-    if (disabled && textures_[3])
-        pick = &textures_[3];
-    else if ((IsHeldDown() || IsPressed()) && textures_[1])
-        pick = &textures_[1];
-    else if (IsHovered() && textures_[2])
-        pick = &textures_[2];
+    const TexturePtr* pick = &slots_[0].texture;
+    if (disabled && slots_[3].texture)
+        pick = &slots_[3].texture;
+    else if ((IsHeldDown() || IsPressed()) && slots_[1].texture)
+        pick = &slots_[1].texture;
+    else if (IsHovered() && slots_[2].texture)
+        pick = &slots_[2].texture;
     Rect2 box(Vec2{}, size);
     if (*pick) {
         r.DrawTexture(**pick, box, {}, Color{}, flipH, flipV);
-    } else if (!paths_[0].empty()) {
+    } else if (!slots_[0].path.empty()) {
         r.FillRect(box, Sprite2D::kPlaceholderColor);
         r.StrokeRect(box, Color(1, 1, 1, 1), 2);
     }

@@ -40,13 +40,13 @@ class TextureButton : public BaseButton {
 public:
     using BaseButton::BaseButton;
 
-    const std::string& GetTextureNormal() const { return paths_[0]; }
+    const std::string& GetTextureNormal() const { return slots_[0].path; }
     void SetTextureNormal(const std::string& p) { Set(0, p); }
-    const std::string& GetTexturePressed() const { return paths_[1]; }
+    const std::string& GetTexturePressed() const { return slots_[1].path; }
     void SetTexturePressed(const std::string& p) { Set(1, p); }
-    const std::string& GetTextureHover() const { return paths_[2]; }
+    const std::string& GetTextureHover() const { return slots_[2].path; }
     void SetTextureHover(const std::string& p) { Set(2, p); }
-    const std::string& GetTextureDisabled() const { return paths_[3]; }
+    const std::string& GetTextureDisabled() const { return slots_[3].path; }
     void SetTextureDisabled(const std::string& p) { Set(3, p); }
     bool flipH = false;
     bool flipV = false;
@@ -55,12 +55,8 @@ public:
     void Draw(Renderer& r) override;
 
 private:
-    void Set(int i, const std::string& p) {
-        paths_[i] = p;
-        textures_[i] = TextureCache::Load(p);
-    }
-    std::string paths_[4];
-    TexturePtr textures_[4];
+    void Set(int i, const std::string& p) { slots_[i].Set(p); }
+    TextureSlot slots_[4];
 };
 
 /// A toggle with a box and a caption; clicking flips it and emits `toggled`.

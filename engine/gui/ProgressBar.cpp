@@ -48,15 +48,15 @@ void ProgressBar::Draw(Renderer& r) {
 
 Vec2 TextureProgressBar::GetMinimumSize() const {
     for (int i : {0, 1, 2})
-        if (textures_[i])
-            return {static_cast<double>(textures_[i]->Width()), static_cast<double>(textures_[i]->Height())};
+        if (slots_[i].texture)
+            return {static_cast<double>(slots_[i].texture->Width()), static_cast<double>(slots_[i].texture->Height())};
     return {};
 }
 
 void TextureProgressBar::Draw(Renderer& r) {
     Rect2 box(Vec2{}, size);
-    if (textures_[0]) r.DrawTexture(*textures_[0], box);
-    if (const TexturePtr& p = textures_[1]) {
+    if (slots_[0].texture) r.DrawTexture(*slots_[0].texture, box);
+    if (const TexturePtr& p = slots_[1].texture) {
         double t = GetRatio();
         double w = p->Width(), h = p->Height();
         Rect2 src, dst;
@@ -76,7 +76,7 @@ void TextureProgressBar::Draw(Renderer& r) {
         }
         if (t > 0) r.DrawTexture(*p, dst, src);
     }
-    if (textures_[2]) r.DrawTexture(*textures_[2], box);
+    if (slots_[2].texture) r.DrawTexture(*slots_[2].texture, box);
 }
 
 }  // namespace eng

@@ -59,23 +59,19 @@ public:
     using ProgressRange::ProgressRange;
     FillMode fillMode = FillMode::LeftToRight;
 
-    const std::string& GetTextureUnder() const { return paths_[0]; }
+    const std::string& GetTextureUnder() const { return slots_[0].path; }
     void SetTextureUnder(const std::string& p) { Set(0, p); }
-    const std::string& GetTextureProgress() const { return paths_[1]; }
+    const std::string& GetTextureProgress() const { return slots_[1].path; }
     void SetTextureProgress(const std::string& p) { Set(1, p); }
-    const std::string& GetTextureOver() const { return paths_[2]; }
+    const std::string& GetTextureOver() const { return slots_[2].path; }
     void SetTextureOver(const std::string& p) { Set(2, p); }
 
     Vec2 GetMinimumSize() const override;
     void Draw(Renderer& r) override;
 
 private:
-    void Set(int i, const std::string& p) {
-        paths_[i] = p;
-        textures_[i] = TextureCache::Load(p);
-    }
-    std::string paths_[3];
-    TexturePtr textures_[3];
+    void Set(int i, const std::string& p) { slots_[i].Set(p); }
+    TextureSlot slots_[3];
 };
 
 }  // namespace eng

@@ -56,4 +56,14 @@ public:
     static void Clear();
 };
 
+/// A picture named by data path, loaded through the cache when the path is set.
+struct TextureSlot {
+    std::string path;
+    TexturePtr texture;
+    void Set(const std::string& p) {
+        path = p;
+        texture = TextureCache::Load(p);
+    }
+};
+
 }  // namespace eng
