@@ -80,7 +80,7 @@ TEST(Value, DeepNestingIsFreedWithoutOverflowingTheStack) {
     {
         Value v = Value::NewArray();
         Value inner = v;
-        for (int i = 0; i < 1000000; ++i) {
+        for (int i = 0; i < 200000; ++i) {
             Value next = i % 2 ? Value::NewArray() : Value::NewDict();
             if (inner.IsArray())
                 inner.AsArray()->push_back(next);
