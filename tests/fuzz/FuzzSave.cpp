@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "engine/scene/SceneTree.h"
 #include "game/Core/GameSaveManager.h"
 #include "game/Core/Global.h"
@@ -14,10 +12,9 @@ namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Setup();
-    static const fs::path dir = fs::temp_directory_path() / ("ld-fuzz-save-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    eng::Paths::SetUserDataDir(dir);
+    const fs::path& dir = fuzz::TempUserDir("ld-fuzz-save");
+    // Each input starts from a directory holding only it.
+    for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
     std::ofstream(dir / game::GameSaveManager::kSaveName, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     eng::Value loaded;

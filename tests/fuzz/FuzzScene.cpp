@@ -1,8 +1,4 @@
 // Scenes from arbitrary JSON, instanced on a tree with the game's services and stepped a few frames.
-#include <filesystem>
-
-#include <unistd.h>
-
 #include "engine/resource/PackedScene.h"
 #include "engine/resource/ResourceLoader.h"
 #include "engine/scene/SceneTree.h"
@@ -12,13 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Setup();
     // The save service writes its first save; keep it out of the real user's data directory.
-    static bool home = [] {
-        auto dir = std::filesystem::temp_directory_path() / ("ld-fuzz-scene-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        eng::Paths::SetUserDataDir(dir);
-        return true;
-    }();
-    (void)home;
+    fuzz::TempUserDir("ld-fuzz-scene");
     auto json = fuzz::Parse(data, size);
     if (!json || !json->is_object()) return 0;
     auto scene = std::make_shared<eng::PackedScene>();

@@ -1,8 +1,13 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/resource/Json.h"
@@ -27,6 +32,22 @@ inline void ClearLog() {
     static std::string sink;
     sink.clear();
     eng::SetLogCapture(&sink);
+}
+
+/// A private user data directory for this process (the save service writes there), removed at exit.
+inline const std::filesystem::path& TempUserDir(const char* name) {
+    static const std::filesystem::path dir = [name] {
+        auto d =
+            std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(d);
+        eng::Paths::SetUserDataDir(d);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        });
+        return d;
+    }();
+    return dir;
 }
 
 inline std::optional<eng::Json> Parse(const uint8_t* data, size_t size) {
