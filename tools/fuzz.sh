@@ -9,6 +9,8 @@ seconds="${2:-20}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+# A fuzzer stopped by its time limit skips exit handlers, so its temporary files go in the scratch directory.
+export TMPDIR="$scratch"
 # The scene fuzzer starts the game's services; the display and sound libraries keep allocations until exit.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 failed=0
