@@ -358,7 +358,8 @@ TEST_F(RealWindow, PictureAndPointerAgreeThroughResizesAndTheWindowClosesCleanly
     ASSERT_FALSE(grab.Empty());
     EXPECT_LT(shot.BarFill(), 0.05);
     std::string w = std::to_string(window_), y = std::to_string(grab.Cy());
-    int quarter3 = grab.Cx() + (600 - 16) * 3 / 4;  // the track is the slider less the grabber's width
+    // At 1400 by 600 the view is drawn at its own size. The track is the slider less the grabber's width.
+    int quarter3 = grab.Cx() + (600 - 16) * 3 / 4;
     Xdo("mousemove --window " + w + " " + std::to_string(grab.Cx()) + " " + y +
         " mousedown 1 mousemove --window " + w + " " + std::to_string(quarter3) + " " + y);
     EXPECT_TRUE(Eventually([](const Shot& s) { return std::abs(s.BarFill() - 0.75) < 0.03; }, shot))
