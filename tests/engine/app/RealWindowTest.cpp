@@ -150,7 +150,8 @@ struct Shot {
     static bool Near(const Rgb& p, Rgb c, int tol = 30) {
         return std::abs(p.r - c.r) + std::abs(p.g - c.g) + std::abs(p.b - c.b) < tol;
     }
-    Box Find(const std::function<bool(const Rgb&)>& match, Box in = {0, 0, 1 << 30, 1 << 30}) const {
+    template <typename Match>
+    Box Find(Match match, Box in = {0, 0, 1 << 30, 1 << 30}) const {
         Box b;
         for (int y = std::max(0, in.y0); y <= std::min(h - 1, in.y1); ++y)
             for (int x = std::max(0, in.x0); x <= std::min(w - 1, in.x1); ++x)
@@ -163,7 +164,8 @@ struct Shot {
     Box Find(Rgb c) const {
         return Find([c](const Rgb& p) { return Near(p, c); });
     }
-    int Count(const std::function<bool(const Rgb&)>& match, Box in) const {
+    template <typename Match>
+    int Count(Match match, Box in) const {
         int n = 0;
         for (int y = std::max(0, in.y0); y <= std::min(h - 1, in.y1); ++y)
             for (int x = std::max(0, in.x0); x <= std::min(w - 1, in.x1); ++x) n += match(At(x, y));

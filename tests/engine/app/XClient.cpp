@@ -30,9 +30,16 @@ bool XClient::Capture(unsigned long window, int& w, int& h, std::vector<uint8_t>
     h = a.height;
     rgb.resize(static_cast<size_t>(w) * h * 3);
     uint8_t* out = rgb.data();
+    // The usual 24-bit screen keeps pixels as little-endian 0x00RRGGBB words: read them directly.
+    bool direct = img->bits_per_pixel == 32 && img->byte_order == LSBFirst && img->red_mask == 0xff0000 &&
+                  img->green_mask == 0xff00 && img->blue_mask == 0xff;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            unsigned long p = XGetPixel(img, x, y);
+            const auto* row =
+                reinterpret_cast<const uint8_t*>(img->data) + static_cast<size_t>(y) * img->bytes_per_line;
+            unsigned long p =
+                direct ? static_cast<unsigned long>(row[4 * x] | row[4 * x + 1] << 8 | row[4 * x + 2] << 16)
+                       : XGetPixel(img, x, y);
             *out++ = static_cast<uint8_t>(p >> 16 & 0xff);
             *out++ = static_cast<uint8_t>(p >> 8 & 0xff);
             *out++ = static_cast<uint8_t>(p & 0xff);
