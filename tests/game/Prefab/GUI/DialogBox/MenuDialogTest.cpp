@@ -137,6 +137,8 @@ TEST_F(MenuDialogTest, TheBattleMenuAndTheFailDialogReloadOrLeaveWithTheFullClea
         {kBattleMenu, "RestartButton", kBattle, kChooser},
         {kFail, "RestartButton", kBattle, kChooser},
         {kFail, "BackButton", kChooser, kBattle},
+        {kBattleMenu, "MainMenuButton", game::Global::kMainMenu, kBattle},
+        {kFail, "BackButton", game::Global::kMainMenu, kBattle},  // a battle started on its own
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.button);
@@ -144,7 +146,9 @@ TEST_F(MenuDialogTest, TheBattleMenuAndTheFailDialogReloadOrLeaveWithTheFullClea
             global->SceneChange(eng::ResourceLoader::LoadScene(kBattle));
             Frame();
         }
-        global->preScene = eng::ResourceLoader::LoadScene(kChooser);
+        const bool startedAlone =
+            c.screen == std::string(game::Global::kMainMenu) && c.button == std::string("BackButton");
+        global->preScene = startedAlone ? nullptr : eng::ResourceLoader::LoadScene(kChooser);
         game::AudioPlayerMember* music = audio->AudioPlay(ToneStream(5.0, true), "Music");
         eng::Weak<game::AudioPlayerMember> musicAlive(music);
         tree->SetTimeScale(1.5);
