@@ -1,6 +1,6 @@
 // Scenes from arbitrary JSON, instanced on a tree with the game's services and stepped a few frames.
-#include "engine/resource/PackedScene.h"
 #include "engine/resource/ResourceLoader.h"
+#include "engine/scene/PackedScene.h"
 #include "engine/scene/SceneTree.h"
 #include "game/GameMain.h"
 #include "tests/fuzz/FuzzSupport.h"
