@@ -78,13 +78,18 @@ bool SkeletonSprite::SetSkinByName(const std::string& name) {
 
 void SkeletonSprite::Process(double delta) {
     auto alive = alive_;
+    updating_ = true;
     state_->Update(delta);
     if (!*alive) return;  // a listener freed the sprite
+    updating_ = false;
     UpdatePose();
 }
 
 void SkeletonSprite::OnReport(AnimationState::ReportKind kind, const std::shared_ptr<TrackEntry>& entry,
                               const std::string& ev) {
+    // A completion from a seek (a follower copying its leader's time) comes between steps: pose
+    // first, so followers already stand where the new loop starts when listeners sample them.
+    if (!updating_ && kind == AnimationState::ReportKind::Complete) UpdatePose();
     if (kind == AnimationState::ReportKind::Event)
         animationEvent.Emit(this, state_.get(), entry, ev);
     else

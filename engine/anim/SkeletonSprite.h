@@ -108,6 +108,7 @@ private:
     std::vector<Color> slotTints_;
     uint64_t posedVersion_ = 0;
     bool poseDirty_ = true;
+    bool updating_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
