@@ -7,6 +7,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonSprite.h"
 #include "engine/anim/SlotFollower.h"
+#include "engine/core/LiveCount.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Renderer.h"
 #include "engine/resource/ResourceLoader.h"
@@ -83,6 +84,7 @@ void BM_SkeletonSpritesFrame(benchmark::State& state) {
         drawer.Draw(tree, r);
     }
     state.counters["triangles"] = static_cast<double>(r.TriangleCount());
+    state.counters["liveNodes"] = static_cast<double>(eng::GetLiveCounts().nodes);
 }
 BENCHMARK(BM_SkeletonSpritesFrame)->Unit(benchmark::kMillisecond);
 
