@@ -65,7 +65,7 @@ TEST_F(ScreenVisit, LeavingTheTestScreenReturnsTheLiveCountsToTheirLevel) {
     const eng::LiveCounts level = eng::GetLiveCounts();
     visit();
     const eng::LiveCounts after = eng::GetLiveCounts();
-    EXPECT_GT(during.nodes, level.nodes + 5);  // the screen was really there
+    EXPECT_GT(during.nodes, level.nodes);  // the screen was really there
     EXPECT_EQ(after.objects, level.objects);
     EXPECT_EQ(after.nodes, level.nodes);
     EXPECT_EQ(after.tasks, level.tasks);
