@@ -45,11 +45,11 @@ protected:
 }  // namespace
 
 ENG_REGISTER(ChartOwner, "TestChartOwner") {
-    c.Method("IdleEntered", &ChartOwner::IdleEntered);
-    c.Method("IdleProcessing", &ChartOwner::IdleProcessing);
-    c.Method("IdleExited", &ChartOwner::IdleExited);
-    c.Method("FireEntered", &ChartOwner::FireEntered);
-    c.Method("FireProcessing", &ChartOwner::FireProcessing);
+    ENG_METHOD(IdleEntered);
+    ENG_METHOD(IdleProcessing);
+    ENG_METHOD(IdleExited);
+    ENG_METHOD(FireEntered);
+    ENG_METHOD(FireProcessing);
 }
 
 namespace {
