@@ -163,13 +163,13 @@ private:
     bool listed_ = false;         // in the tree's process list
     bool noPhysicsStep_ = false;  // its PhysicsProcess is the empty base one
     bool queuedFree_ = false;
+    ProcessMode processMode_ = ProcessMode::Inherit;
     std::string name_;
     std::vector<std::unique_ptr<Node>> children_;
     size_t indexInParent_ = 0;
     std::vector<std::string> groups_;
     Weak<Node> owner_;
     std::string sceneFilePath_;
-    ProcessMode processMode_ = ProcessMode::Inherit;
     bool uniqueName_ = false;
     bool ready_ = false;
     std::unique_ptr<TaskSet> tasks_;

@@ -35,6 +35,8 @@ public:
     /// The global transform with a stamp that changes whenever it is recomputed (never 0), so a
     /// holder can tell that nothing above or in this node moved since it last looked.
     const Transform2D& CachedGlobalTransform(uint64_t& stamp) const;
+    /// The transform the last CachedGlobalTransform call left, unchecked (for a second look at once).
+    const Transform2D& LastGlobalTransform() const { return global_; }
 
 private:
     // The global transform is kept with the local values and the parent's stamp it was made from.
