@@ -170,8 +170,8 @@ void BM_AreaFrameBox2D(benchmark::State& state) {
         bool QueryCallback(int32 proxy) {
             auto i = reinterpret_cast<size_t>(tree->GetUserData(proxy));
             const Body& b = (*bodies)[i];
-            if (b.x - b.hx < box.upperBound.x && box.lowerBound.x < b.x + b.hx && b.y - b.hy < box.upperBound.y &&
-                box.lowerBound.y < b.y + b.hy)
+            if (b.x - b.hx < box.upperBound.x && box.lowerBound.x < b.x + b.hx &&
+                b.y - b.hy < box.upperBound.y && box.lowerBound.y < b.y + b.hy)
                 found.push_back(i);
             return true;
         }
@@ -181,7 +181,8 @@ void BM_AreaFrameBox2D(benchmark::State& state) {
         for (Body& b : bodies) {
             double before = b.x;
             Walk(b.x, b.speed, f.Wrap());
-            tree.MoveProxy(b.proxy, box(b.x, b.y, b.hx, b.hy), b2Vec2(static_cast<float>(b.x - before), 0.0f));
+            tree.MoveProxy(b.proxy, box(b.x, b.y, b.hx, b.hy),
+                           b2Vec2(static_cast<float>(b.x - before), 0.0f));
         }
         for (const Field::Box& a : f.askers) {
             q.box = box(a.position.x, a.position.y, a.size.x / 2, a.size.y / 2);

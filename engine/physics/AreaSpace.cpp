@@ -86,7 +86,7 @@ void AreaSpace::Unlist(Record& r, uint32_t slot) {
         r.big = false;
     }
     for (int y = r.y0; y <= r.y1; ++y)
-        for (int x = r.x0; x <= r.x1; ++x) EraseSlot(Cell(x, y), slot);
+        for (int x = r.x0; x <= r.x1; ++x) EraseSlot(grids_[r.grid]->Cell(x, y), slot);
     r.x0 = r.y0 = 0;
     r.x1 = r.y1 = -1;
     r.listed = false;
@@ -150,14 +150,24 @@ void AreaSpace::Rebin(Area2D* area) {
     r.x1 = x1;
     r.y1 = y1;
     // One pixel out covers the rounding to float.
-    CellEntry entry{slot,
-                    r.layer,
-                    static_cast<float>(r.fat.position.x - 1.0),
+    r.grid = GridFor(r.layer);
+    Grid& grid = *grids_[r.grid];
+    CellEntry entry{slot, static_cast<float>(r.fat.position.x - 1.0),
                     static_cast<float>(r.fat.position.y - 1.0),
                     static_cast<float>(r.fat.position.x + r.fat.size.x + 1.0),
                     static_cast<float>(r.fat.position.y + r.fat.size.y + 1.0)};
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) Cell(x, y).push_back(entry);
+        for (int x = x0; x <= x1; ++x) grid.Cell(x, y).push_back(entry);
+}
+
+uint32_t AreaSpace::GridFor(uint32_t layer) {
+    for (size_t i = 0; i < grids_.size(); ++i)
+        if (grids_[i]->layer == layer) return static_cast<uint32_t>(i);
+    auto grid = std::make_unique<Grid>();
+    grid->layer = layer;
+    grid->cells.resize(static_cast<size_t>(kCellsX) * kCellsY);
+    grids_.push_back(std::move(grid));
+    return static_cast<uint32_t>(grids_.size() - 1);
 }
 
 void AreaSpace::SetActive(uint32_t slot, bool on) {
@@ -238,10 +248,13 @@ void AreaSpace::Candidates(const Rect2& box, uint32_t mask, const Area2D* self, 
     float bx0 = static_cast<float>(box.position.x - 1.0), by0 = static_cast<float>(box.position.y - 1.0);
     float bx1 = static_cast<float>(box.position.x + box.size.x + 1.0);
     float by1 = static_cast<float>(box.position.y + box.size.y + 1.0);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            for (const CellEntry& e : Cell(x, y))
-                if ((e.layer & mask) && e.x0 < bx1 && bx0 < e.x1 && e.y0 < by1 && by0 < e.y1) take(e.slot);
+    for (auto& grid : grids_) {
+        if (!(grid->layer & mask)) continue;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                for (const CellEntry& e : grid->Cell(x, y))
+                    if (e.x0 < bx1 && bx0 < e.x1 && e.y0 < by1 && by0 < e.y1) take(e.slot);
+    }
 }
 
 }  // namespace eng
