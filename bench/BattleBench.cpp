@@ -9,15 +9,15 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Area2D.h"
 #include "engine/physics/CollisionShape2D.h"
-#include "engine/resource/PackedScene.h"
+#include "engine/scene/PackedScene.h"
 #include "engine/resource/Paths.h"
 #include "engine/resource/ResourceLoader.h"
 #include "engine/scene/SceneTree.h"
 #include "game/Core/AudioManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/ObjectManager.h"
-#include "game/Script/BattlePlant.h"
-#include "game/Script/BattleZombie.h"
+#include "game/Script/Character/BattlePlant.h"
+#include "game/Script/Character/BattleZombie.h"
 
 namespace {
 
