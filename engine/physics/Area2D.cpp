@@ -214,8 +214,9 @@ bool Area2D::ShapesOverlap(const Area2D& o) const {
 void Area2D::GetOverlappingAreas(std::vector<Area2D*>& out) {
     out.clear();
     if (!space_) return;
-    space_->PrepareQuery();
+    // Itself first, so the others' catch-up below finds it refreshed already.
     RefreshPlacement();
+    space_->PrepareQuery();
     if (!CanMonitor() || !hasBounds_) return;
     // Others are taken as of their latest refresh (PrepareQuery made sure it is this frame's).
     space_->Candidates(bounds_, mask_, this, candidates_);
@@ -254,8 +255,11 @@ void Area2D::Process(double) {
     bool needed = listened || !contacts_.empty();
     // Nobody can find an unfindable area and nobody listens: its next query places it.
     if (!monitorable_ && !needed) return;
-    RefreshPlacement();
-    if (needed) UpdateContacts();
+    // The contact update's query refreshes the area itself.
+    if (needed)
+        UpdateContacts();
+    else
+        RefreshPlacement();
 }
 
 void Area2D::UpdateContacts() {
