@@ -171,7 +171,7 @@ void SoftwareRenderer::Triangle(const Vertex& v0, const Vertex& v1In, const Vert
     }
 }
 
-void SoftwareRenderer::PushLayer() {
+void SoftwareRenderer::PushLayer(const Material::Effects&) {
     ++depth_;
     if (layers_.size() <= depth_) {
         layers_.emplace_back();
