@@ -146,3 +146,84 @@ TEST(SdlRenderer, MaterialsMatchTheSoftwareReference) {
 }
 
 }  // namespace
+
+namespace {
+
+// SDL's software renderer on a plain surface: always available, no display needed.
+struct SurfaceRenderer : ::testing::Test {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1050, 600, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    std::unique_ptr<SdlRenderer> r = sdl ? std::make_unique<SdlRenderer>(sdl) : nullptr;
+    Texture frame{1050, 600};
+
+    ~SurfaceRenderer() override {
+        r.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    const uint8_t* Read(int x, int y) {
+        r->ReadFrame(frame);
+        return frame.PixelAt(x, y);
+    }
+};
+
+std::shared_ptr<Texture> Solid(int w, int h, uint8_t shade) {
+    auto t = std::make_shared<Texture>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = t->PixelAt(x, y);
+            p[0] = shade, p[1] = static_cast<uint8_t>(255 - shade), p[2] = 7, p[3] = 255;
+        }
+    return t;
+}
+
+}  // namespace
+
+// Pictures far beyond what the atlas pages hold, first one a frame, then all in one frame: each is
+// drawn as itself, whether its region was reused, it was placed again, or it got a texture of its own.
+TEST_F(SurfaceRenderer, PicturesStayRightWhenAtlasPagesFillUp) {
+    ASSERT_TRUE(r && r->Ok());
+    std::vector<std::shared_ptr<Texture>> pics;
+    for (int i = 0; i < 90; ++i) pics.push_back(Solid(900, 250, static_cast<uint8_t>(i * 2 + 10)));
+    auto drawOne = [&](int i) {
+        r->BeginFrame(Color(0, 0, 0, 1));
+        r->DrawTexture(*pics[i], Rect2(10, 10, 100, 50));
+        r->EndFrame();
+        const uint8_t* p = Read(50, 30);
+        EXPECT_EQ(p[0], pics[i]->PixelAt(0, 0)[0]) << "picture " << i;
+    };
+    for (int i = 0; i < 90; ++i) drawOne(i);
+    drawOne(0);  // its page has been reused since
+    r->BeginFrame(Color(0, 0, 0, 1));
+    for (int i = 0; i < 90; ++i) r->DrawTexture(*pics[i], Rect2(i * 11, 100, 10, 10));
+    r->EndFrame();
+    for (int i = 0; i < 90; ++i)
+        EXPECT_EQ(Read(i * 11 + 5, 105)[0], pics[i]->PixelAt(0, 0)[0]) << "picture " << i;
+}
+
+// Layers are cleared only where they were drawn: a group drawn where another one was drawn the
+// frame before shows nothing of it.
+TEST_F(SurfaceRenderer, GroupLayersLeaveNothingBehind) {
+    ASSERT_TRUE(r && r->Ok());
+    SceneTree tree;
+    auto* a = tree.GetRoot()->Make<CanvasGroup>("A");
+    a->SetShaderParameter("mimling", 1.0);  // drawn through a layer
+    a->Make<ShapeRect>("Shape")->size = {50, 50};
+    CanvasDrawer drawer;
+    drawer.Draw(tree, *r);
+    EXPECT_EQ(Read(25, 25)[0], 255 * 7 / 10);  // grey is a dimming here
+    a->position = {200, 0};
+    // b's box covers where a was, but b draws only in its corners.
+    auto* b = tree.GetRoot()->Make<CanvasGroup>("B");
+    b->SetShaderParameter("mimling", 1.0);
+    b->Make<ShapeRect>("TopLeft")->size = {10, 10};
+    auto* corner = b->Make<ShapeRect>("BottomRight");
+    corner->size = {10, 10};
+    corner->position = {90, 90};
+    drawer.Draw(tree, *r);
+    EXPECT_EQ(Read(25, 25)[0], 0);
+    EXPECT_GT(Read(5, 5)[0], 100);
+    EXPECT_GT(Read(95, 95)[0], 100);
+    EXPECT_GT(Read(225, 25)[0], 100);
+    EXPECT_EQ(r->LayerCount(), 2u);
+}
