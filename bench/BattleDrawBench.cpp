@@ -216,9 +216,12 @@ protected:
     void PopLayer(const eng::Material::Effects&, const eng::Rect2&) override {}
 };
 
-// Reference: raw SDL drawing the same quads into a view-sized target, one texture per picture, one
-// SDL_RenderGeometry call per run of triangles that share a picture, then presenting it.
+// Reference: raw SDL drawing the same quads, one texture per picture, one SDL_RenderGeometry call
+// per run of triangles that share a picture, straight into the window (argument 0) or, as the
+// engine does so it can scale the view to any window, into a view-sized target copied to the window
+// (argument 1).
 void BM_BattleRawSdl(benchmark::State& state) {
+    const bool viaTarget = state.range(0) == 1;
     Display d(state);
     if (!d.renderer) return;
     Art art;
@@ -246,7 +249,7 @@ void BM_BattleRawSdl(benchmark::State& state) {
     size_t triangles = 0;
     for (const auto& run : rec.runs) triangles += run.indices.size() / 3;
     for (auto _ : state) {
-        SDL_SetRenderTarget(d.renderer, view);
+        SDL_SetRenderTarget(d.renderer, viaTarget ? view : nullptr);
         SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
         SDL_RenderClear(d.renderer);
@@ -256,9 +259,12 @@ void BM_BattleRawSdl(benchmark::State& state) {
             SDL_RenderGeometry(d.renderer, textures[i], run.verts.data(), static_cast<int>(run.verts.size()),
                                run.indices.data(), static_cast<int>(run.indices.size()));
         }
-        SDL_SetRenderTarget(d.renderer, nullptr);
-        SDL_RenderClear(d.renderer);
-        SDL_RenderCopy(d.renderer, view, nullptr, nullptr);
+        if (viaTarget) {
+            SDL_SetRenderTarget(d.renderer, nullptr);
+            SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
+            SDL_SetTextureBlendMode(view, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(d.renderer, view, nullptr, nullptr);
+        }
         SDL_RenderPresent(d.renderer);
         d.Finish();
     }
@@ -268,6 +274,6 @@ void BM_BattleRawSdl(benchmark::State& state) {
     for (auto& [k, v] : uploaded) SDL_DestroyTexture(v);
     SDL_DestroyTexture(view);
 }
-BENCHMARK(BM_BattleRawSdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleRawSdl)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

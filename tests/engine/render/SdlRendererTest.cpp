@@ -108,6 +108,10 @@ TEST(SdlRenderer, MaterialsMatchTheSoftwareReference) {
             sdl.surface = SDL_CreateRGBSurfaceWithFormat(0, 1050, 600, 32, SDL_PIXELFORMAT_RGBA32);
             sdl.renderer = sdl.surface ? SDL_CreateSoftwareRenderer(sdl.surface) : nullptr;
         } else {
+#ifdef __SANITIZE_ADDRESS__
+            // The OpenGL driver keeps allocations until exit, which the leak checker would report.
+            continue;
+#endif
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) continue;
             sdl.window = SDL_CreateWindow("test", 0, 0, 1050, 600, SDL_WINDOW_HIDDEN);
