@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -275,5 +276,44 @@ void BM_BattleRawSdl(benchmark::State& state) {
     SDL_DestroyTexture(view);
 }
 BENCHMARK(BM_BattleRawSdl)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The rasteriser's floor for this much fill: 1,000 translucent 64 by 64 pictures (4.1 million
+// blended pixels, about what the battle draws) in one call straight into the window.
+void BM_BattleFillFloor(benchmark::State& state) {
+    Display d(state);
+    if (!d.renderer) return;
+    SDL_Texture* tex =
+        SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
+    std::vector<uint32_t> px(64 * 64, 0xc0ffffffu);
+    SDL_UpdateTexture(tex, nullptr, px.data(), 64 * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> indices;
+    for (int i = 0; i < 1000; ++i) {
+        float x = static_cast<float>((i * 37) % 986), y = static_cast<float>((i * 53) % 536);
+        int base = static_cast<int>(verts.size());
+        SDL_Color c{200, 150, 100, 255};
+        verts.push_back({{x, y}, c, {0, 0}});
+        verts.push_back({{x + 64, y}, c, {1, 0}});
+        verts.push_back({{x + 64, y + 64}, c, {1, 1}});
+        verts.push_back({{x, y + 64}, c, {0, 1}});
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+    }
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(d.renderer);
+        SDL_RenderGeometry(d.renderer, tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        SDL_RenderPresent(d.renderer);
+        d.Finish();
+    }
+    state.SetLabel(d.name);
+    SDL_DestroyTexture(tex);
+}
+BENCHMARK(BM_BattleFillFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
