@@ -18,8 +18,8 @@
 #include "engine/render/Sprite2D.h"
 #include "engine/resource/ResourceLoader.h"
 #include "engine/scene/SceneTree.h"
-#include "game/Script/BattleCharacter.h"
-#include "game/Script/ShaderMaterial.h"
+#include "game/Script/Character/BattleCharacter.h"
+#include "game/Script/Sprite/ShaderMaterial.h"
 
 namespace {
 
