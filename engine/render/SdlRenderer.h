@@ -19,8 +19,10 @@ namespace eng {
 /// top-level group draws its parts straight into the view with the multiplier in their vertex colours
 /// and the offset added in one rectangle weighted by the coverage its parts left in the view's alpha;
 /// "surfacePos" is a clip rectangle. Fading multiplies each part's alpha, so overlapping parts of a
-/// faded group show through each other. Grey, nested effect groups and renderers without custom
-/// blend modes use a layer the size of the group's box; grey is then approximated by dimming.
+/// faded group show through each other. Grey, groups inside a layer, and offsets on renderers
+/// without custom blend modes (SDL's software renderer) use a layer cleared and composited only in
+/// the group's box, where grey is approximated by dimming. An effect group inside a direct one adds
+/// only its multiplier and fade.
 class SdlRenderer final : public Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
