@@ -237,7 +237,11 @@ void SdlRenderer::SubmitTriangles(std::span<const Vertex> verts, std::span<const
     batchTex_ = st;
     const int base = static_cast<int>(batchVerts_.size());
     const bool atlas = p && p->page >= 0;
-    const float* mul = direct_.empty() ? nullptr : direct_.back().mul;
+    const float* mul = nullptr;
+    if (!direct_.empty()) {
+        mul = direct_.back().mul;
+        if (tex) direct_.front().textured = true;
+    }
     for (const Vertex& v : verts) {
         Vertex o = v;
         if (atlas) {
@@ -339,7 +343,17 @@ void SdlRenderer::PopDirect(const Material::Effects& e, const Rect2& bounds) {
     if (ClipRect(e, bounds, x0, y0, x1, y1)) {
         SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
         const bool clip = e.surfacePos < 1;
-        const bool offsets = d.map.HasAdd();
+        // Flat colours are mapped exactly in their vertices; the rectangles are for pictures.
+        const bool offsets = d.map.HasAdd() && d.textured;
+        if (d.map.HasAdd() && !d.textured) {
+            uint8_t add[3] = {To8(d.map.add[0]), To8(d.map.add[1]), To8(d.map.add[2])};
+            for (size_t i = 0; i < deferredUsed_; ++i)
+                for (Vertex& v : deferred_[i].verts) {
+                    v.r = static_cast<uint8_t>(std::min(255, v.r + add[0]));
+                    v.g = static_cast<uint8_t>(std::min(255, v.g + add[1]));
+                    v.b = static_cast<uint8_t>(std::min(255, v.b + add[2]));
+                }
+        }
         if (clip) SDL_RenderSetClipRect(r_, &rect);
         if (offsets) {
             SDL_SetRenderDrawBlendMode(r_, static_cast<SDL_BlendMode>(clearAlphaBlend_));

@@ -17,8 +17,9 @@ namespace eng {
 ///
 /// Canvas groups: the colour effects other than grey are a per-channel map (Material::Channels), so a
 /// top-level group draws its parts straight into the view with the multiplier in their vertex colours
-/// and the offset added in one rectangle weighted by the coverage its parts left in the view's alpha;
-/// "surfacePos" is a clip rectangle. Fading multiplies each part's alpha, so overlapping parts of a
+/// and the offset added in one rectangle weighted by the coverage its parts left in the view's alpha
+/// (a group of flat colours only takes the offset in its vertices too); "surfacePos" is a clip
+/// rectangle. Fading multiplies each part's alpha, so overlapping parts of a
 /// faded group show through each other. Grey, groups inside a layer, and offsets on renderers
 /// without custom blend modes (SDL's software renderer) use a layer cleared and composited only in
 /// the group's box, where grey is approximated by dimming. An effect group inside a direct one adds
@@ -69,8 +70,9 @@ private:
     struct Direct {
         Material::ChannelMap map;
         float mul[4];
-        bool defer = false;   // the offset or the clip needs the box first
-        bool nested = false;  // an effect group inside one: colours only, composed with the outer
+        bool defer = false;     // the offset or the clip needs the box first
+        bool nested = false;    // an effect group inside one: colours only, composed with the outer
+        bool textured = false;  // drew pictures (flat colours take the offset in their vertices)
     };
 
     const Placement* Place(const Texture& t);

@@ -24,7 +24,7 @@ struct Field {
     SceneTree tree;
     CanvasGroup* group = tree.GetRoot()->Make<CanvasGroup>("Group");
 
-    Field() {
+    explicit Field(bool picture) {
         group->position = {100, 100};
         auto* body = group->Make<ShapeRect>("Body");
         body->size = {100, 100};
@@ -40,9 +40,11 @@ struct Field {
                 p[0] = static_cast<uint8_t>(x * 6), p[1] = static_cast<uint8_t>(y * 8), p[2] = 128;
                 p[3] = x < 4 ? 0 : 255;
             }
-        auto* sprite = group->Make<Sprite2D>("Picture");
-        sprite->SetTexture(pic);
-        sprite->position = {30, 30};
+        if (picture) {
+            auto* sprite = group->Make<Sprite2D>("Picture");
+            sprite->SetTexture(pic);
+            sprite->position = {30, 30};
+        }
         auto* label = tree.GetRoot()->Make<Label>("Label");
         label->SetText("Sun 25 僵尸");
         label->position = {300, 100};
@@ -128,24 +130,26 @@ TEST(SdlRenderer, MaterialsMatchTheSoftwareReference) {
         const bool software = std::string(info.name) == "software";
         SdlRenderer sdlr(sdl.renderer);
         ASSERT_TRUE(sdlr.Ok());
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.name);
-            if (software && c.offset) continue;
-            Field field;
-            if (*c.name) field.group->SetShaderParameter(c.name, c.value);
-            CanvasDrawer drawer;
-            SoftwareRenderer soft;
-            drawer.Draw(field.tree, soft, Color(0.5, 0.5, 0.5, 1));
-            drawer.Draw(field.tree, sdlr, Color(0.5, 0.5, 0.5, 1));
-            Texture want(1050, 600), got(1050, 600);
-            ASSERT_TRUE(soft.ReadFrame(want));
-            ASSERT_TRUE(sdlr.ReadFrame(got));
-            Diff d = Compare(want, got, 4);
-            // A faded group's parts are faded one by one, so where the blue part and the picture
-            // overlap the body, the body shows through.
-            const int allowed = std::string(c.name) == "alpha" ? 30 * 30 + 36 * 30 : 0;
-            EXPECT_LE(d.over, allowed) << "worst " << d.worst;
-        }
+        for (const Case& c : cases)
+            for (bool picture : {true, false}) {
+                SCOPED_TRACE(c.name);
+                SCOPED_TRACE(picture ? "with a picture" : "flat colours only");
+                if (software && c.offset) continue;
+                Field field(picture);
+                if (*c.name) field.group->SetShaderParameter(c.name, c.value);
+                CanvasDrawer drawer;
+                SoftwareRenderer soft;
+                drawer.Draw(field.tree, soft, Color(0.5, 0.5, 0.5, 1));
+                drawer.Draw(field.tree, sdlr, Color(0.5, 0.5, 0.5, 1));
+                Texture want(1050, 600), got(1050, 600);
+                ASSERT_TRUE(soft.ReadFrame(want));
+                ASSERT_TRUE(sdlr.ReadFrame(got));
+                Diff d = Compare(want, got, 4);
+                // A faded group's parts are faded one by one, so where the blue part and the picture
+                // overlap the body, the body shows through.
+                const int allowed = std::string(c.name) == "alpha" ? 30 * 30 + 36 * 30 : 0;
+                EXPECT_LE(d.over, allowed) << "worst " << d.worst;
+            }
     }
 }
 
