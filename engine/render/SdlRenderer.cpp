@@ -62,19 +62,21 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : r_(renderer) {
     SDL_BlendMode keep =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
-    // Direct groups: clear the view's alpha in the box (colour kept), let the parts leave their
-    // coverage there, then add the offset weighted by it and make the view opaque again.
-    SDL_BlendMode clearAlpha =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
-    SDL_BlendMode addByCover =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
+    // Direct groups: their parts blend as usual but leave what they do not cover in the view's alpha
+    // (opaque before, so one minus their coverage after); then the offset is added weighted by the
+    // coverage, and the view is made opaque again.
+    SDL_BlendMode cover = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_BlendMode addByCover = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
     SDL_Texture* probe = MakeTarget(r_);
     if (probe && SDL_SetTextureBlendMode(probe, pm) == 0) premultBlend_ = static_cast<int>(pm);
     if (probe && SDL_SetTextureBlendMode(probe, keep) == 0) keepAlphaBlend_ = static_cast<int>(keep);
+    if (probe && SDL_SetTextureBlendMode(probe, cover) == 0 && SDL_SetRenderDrawBlendMode(r_, cover) == 0)
+        coverBlend_ = static_cast<int>(cover);
     if (probe) SDL_DestroyTexture(probe);
-    if (SDL_SetRenderDrawBlendMode(r_, clearAlpha) == 0) clearAlphaBlend_ = static_cast<int>(clearAlpha);
     if (SDL_SetRenderDrawBlendMode(r_, addByCover) == 0) addByCoverBlend_ = static_cast<int>(addByCover);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
@@ -293,8 +295,7 @@ void SdlRenderer::PushLayer(const Material::Effects& e) {
         return;
     }
     const bool offsets = map.HasAdd();
-    if (depth_ == 0 && viewOpaque_ && e.mimling <= 0 &&
-        (!offsets || (clearAlphaBlend_ && addByCoverBlend_))) {
+    if (depth_ == 0 && viewOpaque_ && e.mimling <= 0 && (!offsets || (coverBlend_ && addByCoverBlend_))) {
         Direct d{map,
                  {static_cast<float>(map.mul[0]), static_cast<float>(map.mul[1]),
                   static_cast<float>(map.mul[2]), static_cast<float>(e.alpha)}};
@@ -355,14 +356,18 @@ void SdlRenderer::PopDirect(const Material::Effects& e, const Rect2& bounds) {
                 }
         }
         if (clip) SDL_RenderSetClipRect(r_, &rect);
-        if (offsets) {
-            SDL_SetRenderDrawBlendMode(r_, static_cast<SDL_BlendMode>(clearAlphaBlend_));
-            SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
-            SDL_RenderFillRect(r_, &rect);
-            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        auto blend = [this](SDL_Texture* tex, SDL_BlendMode mode) {
+            if (tex)
+                SDL_SetTextureBlendMode(tex, mode);
+            else
+                SDL_SetRenderDrawBlendMode(r_, mode);
+        };
+        for (size_t i = 0; i < deferredUsed_; ++i) {
+            SDL_Texture* tex = deferred_[i].tex;
+            if (offsets) blend(tex, static_cast<SDL_BlendMode>(coverBlend_));
+            DrawBatch(tex, deferred_[i].verts, deferred_[i].indices);
+            if (offsets) blend(tex, SDL_BLENDMODE_BLEND);
         }
-        for (size_t i = 0; i < deferredUsed_; ++i)
-            DrawBatch(deferred_[i].tex, deferred_[i].verts, deferred_[i].indices);
         if (offsets) {
             SDL_SetRenderDrawBlendMode(r_, static_cast<SDL_BlendMode>(addByCoverBlend_));
             SDL_SetRenderDrawColor(r_, To8(d.map.add[0]), To8(d.map.add[1]), To8(d.map.add[2]), 255);

@@ -17,7 +17,7 @@ namespace eng {
 ///
 /// Canvas groups: the colour effects other than grey are a per-channel map (Material::Channels), so a
 /// top-level group draws its parts straight into the view with the multiplier in their vertex colours
-/// and the offset added in one rectangle weighted by the coverage its parts left in the view's alpha
+/// and the offset added in one rectangle weighted by the coverage its parts leave in the view's alpha
 /// (a group of flat colours only takes the offset in its vertices too); "surfacePos" is a clip
 /// rectangle. Fading multiplies each part's alpha, so overlapping parts of a
 /// faded group show through each other. Grey, groups inside a layer, and offsets on renderers
@@ -100,7 +100,7 @@ private:
     bool viewOpaque_ = true;
     int premultBlend_ = 0;  // SDL_BlendMode values, 0 when the renderer lacks custom modes
     int keepAlphaBlend_ = 0;
-    int clearAlphaBlend_ = 0;
+    int coverBlend_ = 0;
     int addByCoverBlend_ = 0;
 
     std::vector<Direct> direct_;
