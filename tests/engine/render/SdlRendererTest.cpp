@@ -14,6 +14,18 @@
 #include "engine/render/Sprite2D.h"
 #include "engine/scene/SceneTree.h"
 
+// AddressSanitizer's leak checker runs at exit (gcc and clang say so differently).
+#if defined(__SANITIZE_ADDRESS__)
+#define LD_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LD_LEAK_CHECKED 1
+#endif
+#endif
+#ifndef LD_LEAK_CHECKED
+#define LD_LEAK_CHECKED 0
+#endif
+
 using namespace eng;
 
 namespace {
@@ -110,7 +122,7 @@ TEST(SdlRenderer, MaterialsMatchTheSoftwareReference) {
             sdl.surface = SDL_CreateRGBSurfaceWithFormat(0, 1050, 600, 32, SDL_PIXELFORMAT_RGBA32);
             sdl.renderer = sdl.surface ? SDL_CreateSoftwareRenderer(sdl.surface) : nullptr;
         } else {
-#ifdef __SANITIZE_ADDRESS__
+#if LD_LEAK_CHECKED
             // The OpenGL driver keeps allocations until exit, which the leak checker would report.
             continue;
 #endif
