@@ -1,0 +1,20 @@
+#include "game/Resource/Projectile/ProjectileEventButterConfig.h"
+
+#include "engine/core/ClassDB.h"
+#include "game/Prefab/Projectile/BattleProjectile/BattleProjectile.h"
+#include "game/Script/BattleZombie.h"
+
+namespace game {
+
+ENG_REGISTER(game::ProjectileEventButterConfig, "ProjectileEventButterConfig") {
+    c.Prop("time", &ProjectileEventButterConfig::time);
+    c.Prop("frontBlock", &ProjectileEventButterConfig::frontBlock);
+}
+
+void ProjectileEventButterConfig::Execute(BattleProjectile* projectile, BattleCharacter*,
+                                          BattleCharacter* target, bool) {
+    if (!target || IsNearDeathZombie(target)) return;
+    if (PassesFrontBlock(frontBlock, projectile, target)) target->Butter(time);
+}
+
+}  // namespace game

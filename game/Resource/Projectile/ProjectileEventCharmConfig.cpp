@@ -1,0 +1,17 @@
+#include "game/Resource/Projectile/ProjectileEventCharmConfig.h"
+
+#include "engine/core/ClassDB.h"
+#include "game/Prefab/Projectile/BattleProjectile/BattleProjectile.h"
+#include "game/Script/BattleZombie.h"
+
+namespace game {
+
+ENG_REGISTER(game::ProjectileEventCharmConfig, "ProjectileEventCharmConfig") {
+    c.Prop("percentage", &ProjectileEventCharmConfig::percentage);
+}
+
+void ProjectileEventCharmConfig::Execute(BattleProjectile*, BattleCharacter*, BattleCharacter* target, bool) {
+    if (target && Roll() <= percentage) target->Charm();
+}
+
+}  // namespace game
