@@ -122,6 +122,7 @@ void BattleProjectile::Init(BattleCharacter* shooter, CAMP shotCamp,
     penetrateNum = 0;
     trackReady = false;
     hitOver = false;
+    if (eng::Area2D* hit = hitArea_.Get()) hit->SetEnabled(true);
     scale.x = 1.0;
     if (eng::Node2D* shadow = shadow_.Get()) shadow->scale.x = 1.0;
     velocity = {};
@@ -190,6 +191,8 @@ void BattleProjectile::Set(BattleCharacter* shooter, CAMP shotCamp,
         }
         if (missileLong == 0.0 || velocity.x == 0.0) arcPassed_ = true;
     }
+    // Only a splashing shot needs its splash area; switched off, it costs the others nothing.
+    if (eng::Area2D* aoe = aoeArea_.Get(); aoe && aoe->IsEnabled() != c.aoe) aoe->SetEnabled(c.aoe);
     if (c.aoe) StartWait(aoeSizeLeft_, kAoeSizeDelay);
 }
 
@@ -517,6 +520,8 @@ void BattleProjectile::Over() {
     hitOver = true;
     Hide();
     position = {};
+    // An ended shot strikes nothing and is found by nothing until its next use.
+    if (eng::Area2D* hit = hitArea_.Get()) hit->SetEnabled(false);
     if (boomerangTween) boomerangTween->Kill();
     boomerangTween = nullptr;
     returnLeft_ = kReturnDelay;

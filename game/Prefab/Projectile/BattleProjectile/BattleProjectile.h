@@ -64,8 +64,8 @@ public:
     std::vector<eng::Weak<eng::Node>> changeNodeList;
     std::shared_ptr<eng::Tween> boomerangTween;
 
-    /// Back to the first state of a use, then Set. A height or shadow height left out keeps the
-    /// previous one (a shot made at a given position).
+    /// Back to the first state of a use, then Set. The height is passed negated (z = -height); a
+    /// height or shadow height left out keeps the previous one (a shot made at a given position).
     void Init(BattleCharacter* shooter, CAMP shotCamp, std::shared_ptr<ProjectileSingleConfig> shotConfig,
               eng::Vec2 shotVelocity, std::optional<double> height = std::nullopt,
               std::optional<double> shadowHeight = std::nullopt);
