@@ -86,7 +86,9 @@ public:
 class CountStrikes : public game::ProjectileEventConfig {
 public:
     uint64_t strikes = 0;
-    void Execute(BattleProjectile*, game::BattleCharacter*, game::BattleCharacter*, bool) override { ++strikes; }
+    void Execute(BattleProjectile*, game::BattleCharacter*, game::BattleCharacter*, bool) override {
+        ++strikes;
+    }
 };
 
 // Keeps kShots shots in flight, as the fire components of a full lawn would: every shot that ended
@@ -102,15 +104,16 @@ public:
 
     void Process(double) override {
         for (BattleProjectile*& shot : flying)
-            if (!shot || shot->hitOver) shot = Launch();
-        while (flying.size() < static_cast<size_t>(kShots)) flying.push_back(Launch());
+            if (!shot || shot->hitOver) shot = Launch(380.0, 460.0);
+        // The first shots are spread along the whole way, so strikes come at a steady rate at once.
+        while (flying.size() < static_cast<size_t>(kShots)) flying.push_back(Launch(380.0, 700.0));
     }
 
 private:
-    BattleProjectile* Launch() {
+    BattleProjectile* Launch(double fromX, double toX) {
         auto* shot = static_cast<BattleProjectile*>(pools->PoolPop(scene, GetParent()));
         int lane = static_cast<int>(rng.RandiRange(0, 4));
-        eng::Vec2 pos{rng.RandfRange(380.0, 460.0), battle->GetLineHeight(lane) - 40.0};
+        eng::Vec2 pos{rng.RandfRange(fromX, toX), battle->GetLineHeight(lane) - 40.0};
         shot->SetGlobalPosition(pos);
         shot->rememberPos = pos;
         shot->gridPos.y = lane;
@@ -121,7 +124,8 @@ private:
 };
 
 template <typename T>
-T* Character(eng::Node* field, std::shared_ptr<game::CharacterConfig> config, eng::Vec2 pos, int lane, CAMP camp) {
+T* Character(eng::Node* field, std::shared_ptr<game::CharacterConfig> config, eng::Vec2 pos, int lane,
+             CAMP camp) {
     auto made = std::make_unique<T>();
     made->position = pos;
     made->gridPos = {-1.0, static_cast<double>(lane)};
@@ -148,7 +152,8 @@ void BM_ProjectileFrame(benchmark::State& state) {
         eng::SceneTree tree;
         eng::SceneTree::SetCurrent(&tree);
         auto* pools = tree.AddService(std::make_unique<game::ObjectManager>());
-        tree.AddService(eng::ResourceLoader::LoadScene("Core/AudioManager")->InstantiateAs<game::AudioManager>());
+        tree.AddService(
+            eng::ResourceLoader::LoadScene("Core/AudioManager")->InstantiateAs<game::AudioManager>());
         auto* battle = tree.AddService(std::make_unique<game::BattleManager>());
         battle->SetBattleControl(tree.GetRoot()->AddChild(std::make_unique<BenchControl>()));
         auto* field = tree.GetRoot()->Make<eng::Node2D>("Field");
@@ -175,8 +180,9 @@ void BM_ProjectileFrame(benchmark::State& state) {
         zombieConfig->maxHurt = 1e15;
         for (int i = 0; i < kPlants; ++i) {
             int lane = static_cast<int>(rng.RandiRange(0, 4));
-            Character<game::BattlePlant>(field, plantConfig, {rng.RandfRange(260.0, 500.0), battle->GetLineHeight(lane)},
-                                         lane, CAMP::PLANT);
+            Character<game::BattlePlant>(field, plantConfig,
+                                         {rng.RandfRange(260.0, 500.0), battle->GetLineHeight(lane)}, lane,
+                                         CAMP::PLANT);
         }
         for (int i = 0; i < kZombies; ++i) {
             int lane = static_cast<int>(rng.RandiRange(0, 4));
