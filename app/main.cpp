@@ -25,9 +25,11 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<eng::Backend> backend;
     if (!options.headless) {
-        backend = eng::MakeSdlBackend();
+        std::string error;
+        backend = eng::MakeSdlBackend(options, error);
         if (!backend) {
-            std::fprintf(stderr, "lane-defence: no window could be opened; run with --headless\n");
+            std::fprintf(stderr, "lane-defence: no window could be opened (%s); run with --headless\n",
+                         error.c_str());
             return 1;
         }
     } else {

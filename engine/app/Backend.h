@@ -23,8 +23,11 @@ public:
 };
 
 std::unique_ptr<Backend> MakeNullBackend();
-/// The SDL2 window backend; null when it cannot start (no display).
-std::unique_ptr<Backend> MakeSdlBackend();
+/// The SDL2 window backend with its window open; null when no real window could be opened (no
+/// display, no renderer), with the reason in error. SDL's window-less video drivers count as no
+/// display unless allowWindowless (tests of the event translation).
+std::unique_ptr<Backend> MakeSdlBackend(const Options& options, std::string& error,
+                                        bool allowWindowless = false);
 
 /// Runs the frame loop until quit or the frame limit of the options. Returns the process exit code.
 int RunLoop(SceneTree& tree, Backend& backend, const Options& options);

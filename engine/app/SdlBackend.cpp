@@ -5,7 +5,6 @@
 
 #include "engine/app/Backend.h"
 #include "engine/audio/AudioServer.h"
-#include "engine/core/Log.h"
 #include "engine/gui/Gui.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SdlRenderer.h"
@@ -58,17 +57,30 @@ public:
         for (SDL_Joystick* j : joysticks_) SDL_JoystickClose(j);
         if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
         if (sdlWindow_) SDL_DestroyWindow(sdlWindow_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
+        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
     }
 
-    bool Init(const Options& options) override {
+    // Opens the window and its renderer; false with the reason in error when there is no real window.
+    bool Open(const Options& options, bool allowWindowless, std::string& error) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("no display: ") + SDL_GetError();
+            return false;
+        }
+        videoUp_ = true;
+        // Without a display SDL falls back to drivers that draw nowhere; a player would get an
+        // invisible game that runs until killed.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!allowWindowless && IsWindowless(driver)) {
+            error = std::string("no display: SDL found only its window-less '") + driver + "' video driver";
+            return false;
+        }
         SDL_InitSubSystem(SDL_INIT_JOYSTICK);
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         sdlWindow_ = SDL_CreateWindow("Lane Defence", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       static_cast<int>(Renderer::kViewWidth),
                                       static_cast<int>(Renderer::kViewHeight), flags);
         if (!sdlWindow_) {
-            LogLine(std::string("window: could not be opened: ") + SDL_GetError());
+            error = std::string("the window could not be opened: ") + SDL_GetError();
             return false;
         }
         // A screenshot run must not wait for the display's refresh.
@@ -77,13 +89,20 @@ public:
         sdlRenderer_ = SDL_CreateRenderer(sdlWindow_, -1, SDL_RENDERER_ACCELERATED | rflags);
         if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(sdlWindow_, -1, SDL_RENDERER_SOFTWARE | rflags);
         if (!sdlRenderer_) {
-            LogLine(std::string("window: no renderer: ") + SDL_GetError());
+            error = std::string("no renderer: ") + SDL_GetError();
             return false;
         }
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
-        if (!renderer_->Ok()) return false;
+        if (!renderer_->Ok()) {
+            error = std::string("no render target: ") + SDL_GetError();
+            return false;
+        }
         window_ = std::make_unique<SdlWindow>(sdlWindow_);
         Window::SetActive(window_.get());
+        return true;
+    }
+
+    bool Init(const Options&) override {
         SDL_StartTextInput();
         // Sound is optional: without a device the game plays silently.
         AudioServer::InitSdl();
@@ -194,19 +213,19 @@ public:
     }
 
     void Present(SceneTree& tree) override {
+        tree_ = &tree;
+        // A hidden or minimised window shows nothing, so drawing it is wasted; the game still steps.
+        drawn_ = (SDL_GetWindowFlags(sdlWindow_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+        if (!drawn_) return;
         drawer_.Draw(tree, *renderer_, Color(0, 0, 0, 1));
-        int ow = 0, oh = 0;
-        SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
-        ViewMapping out = window_->Mapping();
-        out.windowSize = Vec2(ow, oh);
-        Rect2 r = out.ViewRect();
+        Rect2 r = OutputMapping().ViewRect();
         renderer_->Present(static_cast<int>(r.position.x + 0.5), static_cast<int>(r.position.y + 0.5),
                            static_cast<int>(r.size.x + 0.5), static_cast<int>(r.size.y + 0.5));
-        presented_ = true;
     }
 
     bool SaveScreenshot(const std::string& file) override {
-        if (!presented_) return false;
+        if (!tree_) return false;
+        if (!drawn_) drawer_.Draw(*tree_, *renderer_, Color(0, 0, 0, 1));
         Texture frame(static_cast<int>(Renderer::kViewWidth), static_cast<int>(Renderer::kViewHeight));
         if (!renderer_->ReadFrame(frame)) return false;
         return frame.SavePng(file);
@@ -215,6 +234,25 @@ public:
     bool IsHeadless() const override { return false; }
 
 private:
+    static bool IsWindowless(const char* driver) {
+        for (const char* name : {"offscreen", "dummy", "evdev"})
+            if (driver && SDL_strcasecmp(driver, name) == 0) return true;
+        return false;
+    }
+
+    // The window mapping in the renderer's pixels (they differ from window points on high-density
+    // screens). The renderer reports its bound target's size, so it is asked with the window bound.
+    ViewMapping OutputMapping() const {
+        SDL_Texture* bound = SDL_GetRenderTarget(sdlRenderer_);
+        if (bound) SDL_SetRenderTarget(sdlRenderer_, nullptr);
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+        if (bound) SDL_SetRenderTarget(sdlRenderer_, bound);
+        ViewMapping out = window_->Mapping();
+        out.windowSize = Vec2(ow, oh);
+        return out;
+    }
+
     SDL_Window* sdlWindow_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
@@ -222,18 +260,18 @@ private:
     std::vector<SDL_Joystick*> joysticks_;
     CanvasDrawer drawer_;
     Vec2 mouse_{};
+    SceneTree* tree_ = nullptr;  // the tree last presented; it outlives the loop
+    bool videoUp_ = false;
     bool guiInstalled_ = false;
-    bool presented_ = false;
+    bool drawn_ = false;  // the last presented frame was drawn
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        LogLine(std::string("window: no display: ") + SDL_GetError());
-        return nullptr;
-    }
-    return std::make_unique<SdlBackend>();
+std::unique_ptr<Backend> MakeSdlBackend(const Options& options, std::string& error, bool allowWindowless) {
+    auto backend = std::make_unique<SdlBackend>();
+    if (!backend->Open(options, allowWindowless, error)) return nullptr;
+    return backend;
 }
 
 }  // namespace eng

@@ -1,11 +1,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/app/Backend.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Node2D.h"
 #include "engine/scene/SceneTree.h"
 
 using namespace eng;
@@ -36,17 +40,77 @@ struct Seen {
     }
 };
 
+// Counts how often the picture is drawn.
+class DrawCounter : public Node2D {
+public:
+    using Node2D::Node2D;
+    int draws = 0;
+    void Draw(Renderer&) override { ++draws; }
+};
+
+// Runs SDL on its window-less "dummy" drivers for the length of a test.
+struct DummyDrivers {
+    DummyDrivers() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
+    ~DummyDrivers() {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+};
+
 }  // namespace
+
+// A game that gets no real window must say so rather than run where nobody sees it.
+TEST(SdlBackend, RefusesWindowlessDriversUnlessAllowed) {
+    DummyDrivers dummy;
+    std::string error;
+    EXPECT_EQ(MakeSdlBackend(Options{}, error), nullptr);
+    EXPECT_NE(error.find("dummy"), std::string::npos) << error;
+}
+
+// A hidden window is not drawn, though the game goes on; a screenshot still shows the current frame.
+TEST(SdlBackend, HiddenWindowIsNotDrawn) {
+    DummyDrivers dummy;
+    Options options;
+    options.screenshot = "unused.png";  // no vsync wait
+    std::string error;
+    auto backend = MakeSdlBackend(options, error, true);
+    if (!backend) GTEST_SKIP() << "no SDL video driver: " << error;
+    ASSERT_TRUE(backend->Init(options));
+    SDL_Window* window = nullptr;  // the backend's only window
+    for (Uint32 id = 1; id < 1000 && !window; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+
+    SceneTree tree;
+    auto* counter = tree.GetRoot()->AddChild(std::make_unique<DrawCounter>("Counter"));
+    backend->Present(tree);
+    EXPECT_EQ(counter->draws, 1);
+    SDL_HideWindow(window);
+    backend->Present(tree);
+    backend->Present(tree);
+    EXPECT_EQ(counter->draws, 1);
+    auto shot = std::filesystem::temp_directory_path() /
+                ("lane-defence-hidden-" + std::to_string(::getpid()) + ".png");
+    EXPECT_TRUE(backend->SaveScreenshot(shot.string()));
+    std::filesystem::remove(shot);
+    EXPECT_EQ(counter->draws, 2);
+    SDL_ShowWindow(window);
+    backend->Present(tree);
+    EXPECT_EQ(counter->draws, 3);
+}
 
 // The SDL backend on SDL's window-less "dummy" video driver: platform events become the tree's input
 // events, as a player's would.
 TEST(SdlBackend, TranslatesPlatformEventsIntoInputEvents) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    auto backend = MakeSdlBackend();
-    if (!backend) GTEST_SKIP() << "no SDL video driver";
     Options options;
     options.screenshot = "unused.png";  // no vsync wait
+    std::string error;
+    auto backend = MakeSdlBackend(options, error, true);
+    if (!backend) GTEST_SKIP() << "no SDL video driver: " << error;
     ASSERT_TRUE(backend->Init(options));
     EXPECT_FALSE(backend->IsHeadless());
     EXPECT_EQ(Window::Get().GetSize(), Vec2(1050, 600));
