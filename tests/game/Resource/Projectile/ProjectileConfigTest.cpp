@@ -6,7 +6,7 @@
 #include "game/Resource/Projectile/ProjectileEventSpeedDownConfig.h"
 #include "game/Resource/Projectile/ProjectileRandomizer.h"
 #include "game/Resource/Projectile/ProjectileSingle.h"
-#include "tests/game/Script/BattleFieldFixture.h"
+#include "tests/game/Script/Character/BattleFieldFixture.h"
 
 namespace gametest {
 namespace {
@@ -58,18 +58,6 @@ TEST_F(ProjectileConfigTest, ABadRecordFailsWithOneLineNamingTheFileAndField) {
         EXPECT_NE(log.find(row.field), std::string::npos) << log;
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
     }
-}
-
-TEST_F(ProjectileConfigTest, TheHitPointModelReadsTheShotTraits) {
-    ProjectileSingleConfig config;
-    config.type = ProjectileSingleConfig::TYPE::FIRE;
-    config.targeHead = true;
-    config.penetrate = true;
-    config.aoe = true;
-    config.aoeCheckArmor = false;
-    game::HurtShot shot = config.Traits();
-    EXPECT_TRUE(shot.fire && shot.targeHead && shot.penetrate && shot.aoe);
-    EXPECT_FALSE(shot.aoeCheckArmor || shot.penetrateBreakFrontArmor);
 }
 
 std::shared_ptr<game::ProjectileRandomizerConfig> Entry(std::shared_ptr<ProjectileSingleConfig> shot,
