@@ -9,6 +9,8 @@ ENG_REGISTER(LevelDebuffConfig, "LevelDebuffConfig") {
     c.Prop("debuffName", &LevelDebuffConfig::debuffName);
     c.Prop("describe", &LevelDebuffConfig::describe);
     c.Prop("saveKey", &LevelDebuffConfig::saveKey);
+    c.Prop("texture", &LevelDebuffConfig::texture);
+    c.Prop("levelEvent", &LevelDebuffConfig::levelEvent);
 }
 
 }  // namespace game

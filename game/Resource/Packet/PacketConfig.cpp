@@ -4,6 +4,14 @@
 
 namespace game {
 
-ENG_REGISTER(PacketConfig, "PacketConfig") {}
+ENG_REGISTER(game::PacketConfig, "PacketConfig") {
+    c.Prop("isButton", &PacketConfig::isButton);
+    c.Prop("buttonEvent", &PacketConfig::buttonEvent);
+    c.Method("ExecuteButtonEvent", &PacketConfig::ExecuteButtonEvent);
+}
+
+void PacketConfig::ExecuteButtonEvent() {
+    LevelEventConfig::ExecuteList(buttonEvent);
+}
 
 }  // namespace game
