@@ -66,7 +66,8 @@ public:
     virtual void SeedBankAddPacket(const std::shared_ptr<PacketConfig>& /*packet*/) {}
     /// The seed bank rebuilds its cards from `seedBank`, keeping its sun and experience.
     virtual void SeedBankInit(const std::shared_ptr<SeedBankConfig>& /*seedBank*/) {}
-    /// New lawn picture, grid geometry and cell templates.
+    /// New lawn picture, grid geometry and cell templates. Before the grid is built (a level-start
+    /// event) there are no cells to template; the level's own background follows anyway.
     virtual void BackgroundSet(const std::shared_ptr<BackgroundConfig>& /*background*/) {}
 };
 

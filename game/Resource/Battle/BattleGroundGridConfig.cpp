@@ -1,7 +1,10 @@
 #include "game/Resource/Battle/BattleGroundGridConfig.h"
 
+#include <algorithm>
+
 #include "engine/core/ClassDB.h"
 #include "engine/resource/ResourceLoader.h"
+#include "game/Core/BattleManagerControl.h"
 
 namespace game {
 
@@ -17,8 +20,12 @@ void BattleGroundGridConfig::OnLoaded() {
 std::vector<eng::Vec2> BattleGroundGridConfig::GetCells() const {
     std::vector<eng::Vec2> cells;
     if (gridRange.size() != 4) return cells;
-    for (int row = gridRange[1]; row <= gridRange[3]; ++row)
-        for (int column = gridRange[0]; column <= gridRange[2]; ++column)
+    // Only cells of the plant control's array exist, so a huge range costs no more than it.
+    constexpr int last = BattleManagerControl::kCellArraySize - 1;
+    int x0 = std::max(gridRange[0], 0), y0 = std::max(gridRange[1], 0);
+    int x1 = std::min(gridRange[2], last), y1 = std::min(gridRange[3], last);
+    for (int row = y0; row <= y1; ++row)
+        for (int column = x0; column <= x1; ++column)
             cells.emplace_back(static_cast<double>(column), static_cast<double>(row));
     return cells;
 }

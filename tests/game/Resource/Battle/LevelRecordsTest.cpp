@@ -288,6 +288,8 @@ TEST_F(LevelRecordsTest, GridRangeCoversItsInclusiveRectangle) {
     ASSERT_TRUE(grid) << log;
     std::vector<eng::Vec2> expected = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}};
     EXPECT_EQ(grid->GetCells(), expected);
+    grid->gridRange = {18, -5, 2147483647, 0};
+    EXPECT_EQ(grid->GetCells(), (std::vector<eng::Vec2>{{18, 0}, {19, 0}}));
 }
 
 TEST_F(LevelRecordsTest, SpawnLaneAndSceneAreResolvedWhenUsed) {
