@@ -10,10 +10,11 @@ class Node;
 namespace game {
 
 class BackgroundConfig;
-class BattleCharacter;
-class BattleTombstone;
 class PacketConfig;
 class SeedBankConfig;
+
+class BattleCharacter;
+class BattleTombstone;
 
 /// What the battle facade needs from the battle screen's control: its parts, the seed bank's
 /// bank and the plant control's grid. The battle control implements it; tests use small fakes.
