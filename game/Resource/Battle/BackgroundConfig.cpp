@@ -8,11 +8,11 @@
 namespace game {
 
 ENG_REGISTER(game::BackgroundConfig, "BackgroundConfig") {
-    c.Prop("image", &BackgroundConfig::image);
-    c.Prop("beginPos", &BackgroundConfig::beginPos);
-    c.Prop("gridNum", &BackgroundConfig::gridNum);
-    c.Prop("gridSize", &BackgroundConfig::gridSize);
-    c.Prop("groundSet", &BackgroundConfig::groundSet);
+    ENG_PROP(image);
+    ENG_PROP(beginPos);
+    ENG_PROP(gridNum);
+    ENG_PROP(gridSize);
+    ENG_PROP(groundSet);
 }
 
 void BackgroundConfig::OnLoaded() {

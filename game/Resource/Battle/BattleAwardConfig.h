@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/EnumInfo.h"
 #include "engine/resource/Resource.h"
 #include "game/Resource/Packet/PacketConfig.h"
 
@@ -12,6 +13,7 @@ class BattleAwardConfig : public eng::Resource {
     ENG_CLASS(BattleAwardConfig, eng::Resource)
 public:
     enum class TYPE { WALLET = 0, PACKET = 1, EVOLUTION = 2, CUP = 3 };
+    ENG_MEMBER_ENUM(TYPE, WALLET, PACKET, EVOLUTION, CUP)
 
     TYPE type = TYPE::WALLET;
     /// The key unlocked in the profile's "Packet" (PACKET) or "Evolution" (EVOLUTION) record;
@@ -21,8 +23,6 @@ public:
     std::string texture;
     /// The card a PACKET award shows.
     std::shared_ptr<PacketConfig> packet;
-
-    void OnLoaded() override;
 };
 
 }  // namespace game

@@ -5,8 +5,8 @@
 namespace game {
 
 ENG_REGISTER(game::BattleBGMConfig, "BattleBGMConfig") {
-    c.Prop("battleAudio", &BattleBGMConfig::battleAudio);
-    c.Prop("checkFileName", &BattleBGMConfig::checkFileName);
+    ENG_PROP(battleAudio);
+    ENG_PROP(checkFileName);
 }
 
 }  // namespace game

@@ -5,14 +5,14 @@
 
 namespace game {
 
-ENG_REGISTER(BattleConfig, "BattleConfig") {
-    c.Prop("saveKey", &BattleConfig::saveKey);
-    c.Prop("tutorial", &BattleConfig::tutorial);
-    c.Prop("bgm", &BattleConfig::bgm);
-    c.Prop("level", &BattleConfig::level);
-    c.Prop("seedBank", &BattleConfig::seedBank);
-    c.Prop("isOpenAll", &BattleConfig::isOpenAll);
-    c.Prop("isAdventure", &BattleConfig::isAdventure);
+ENG_REGISTER(game::BattleConfig, "BattleConfig") {
+    ENG_PROP(saveKey);
+    ENG_PROP(tutorial);
+    ENG_PROP(bgm);
+    ENG_PROP(level);
+    ENG_PROP(seedBank);
+    ENG_PROP(isOpenAll);
+    ENG_PROP(isAdventure);
 }
 
 void BattleConfig::OnLoaded() {

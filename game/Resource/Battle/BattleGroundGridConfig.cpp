@@ -9,7 +9,7 @@
 namespace game {
 
 ENG_REGISTER(game::BattleGroundGridConfig, "BattleGroundGridConfig") {
-    c.Prop("gridRange", &BattleGroundGridConfig::gridRange);
+    ENG_PROP(gridRange);
 }
 
 void BattleGroundGridConfig::OnLoaded() {

@@ -5,9 +5,9 @@
 namespace game {
 
 ENG_REGISTER(game::BigRoundConfig, "BigRoundConfig") {
-    c.Prop("smallRound", &BigRoundConfig::smallRound);
-    c.Prop("minTime", &BigRoundConfig::minTime);
-    c.Prop("maxTime", &BigRoundConfig::maxTime);
+    ENG_PROP(smallRound);
+    ENG_PROP(minTime);
+    ENG_PROP(maxTime);
 }
 
 }  // namespace game

@@ -7,34 +7,34 @@
 namespace game {
 
 ENG_REGISTER(game::LevelConfig, "LevelConfig") {
-    c.Prop("name", &LevelConfig::name);
-    c.Prop("initSun", &LevelConfig::initSun);
-    c.Prop("initExp", &LevelConfig::initExp);
-    c.Prop("startRoundTime", &LevelConfig::startRoundTime);
-    c.Prop("background", &LevelConfig::background);
-    c.Prop("bigRound", &LevelConfig::bigRound);
-    c.Prop("event", &LevelConfig::event);
-    c.Prop("spawnPacket", &LevelConfig::spawnPacket);
-    c.Prop("camp", &LevelConfig::camp);
-    c.Prop("firstAward", &LevelConfig::firstAward);
-    c.Prop("difficult1Award", &LevelConfig::difficult1Award);
-    c.Prop("difficult1ClearAward", &LevelConfig::difficult1ClearAward);
-    c.Prop("difficult2Award", &LevelConfig::difficult2Award);
-    c.Prop("difficult2ClearAward", &LevelConfig::difficult2ClearAward);
-    c.Prop("difficult3Award", &LevelConfig::difficult3Award);
-    c.Prop("difficult3ClearAward", &LevelConfig::difficult3ClearAward);
-    c.Prop("limit", &LevelConfig::limit);
-    c.Prop("sunDrop", &LevelConfig::sunDrop);
-    c.Prop("sunDropTime", &LevelConfig::sunDropTime);
-    c.Prop("sunDropNum", &LevelConfig::sunDropNum);
-    c.Prop("sunAutomaticCollect", &LevelConfig::sunAutomaticCollect);
-    c.Prop("removeDebuff", &LevelConfig::removeDebuff);
-    c.Prop("defendRowUse", &LevelConfig::defendRowUse);
-    c.Prop("defendRow", &LevelConfig::defendRow);
-    c.Prop("protalUse", &LevelConfig::protalUse);
-    c.Prop("protalNum", &LevelConfig::protalNum);
-    c.Prop("protalLimitRow", &LevelConfig::protalLimitRow);
-    c.Prop("protalChangeTime", &LevelConfig::protalChangeTime);
+    ENG_PROP(name);
+    ENG_PROP(initSun);
+    ENG_PROP(initExp);
+    ENG_PROP(startRoundTime);
+    ENG_PROP(background);
+    ENG_PROP(bigRound);
+    ENG_PROP(event);
+    ENG_PROP(spawnPacket);
+    ENG_PROP(camp);
+    ENG_PROP(firstAward);
+    ENG_PROP(difficult1Award);
+    ENG_PROP(difficult1ClearAward);
+    ENG_PROP(difficult2Award);
+    ENG_PROP(difficult2ClearAward);
+    ENG_PROP(difficult3Award);
+    ENG_PROP(difficult3ClearAward);
+    ENG_PROP(limit);
+    ENG_PROP(sunDrop);
+    ENG_PROP(sunDropTime);
+    ENG_PROP(sunDropNum);
+    ENG_PROP(sunAutomaticCollect);
+    ENG_PROP(removeDebuff);
+    ENG_PROP(defendRowUse);
+    ENG_PROP(defendRow);
+    ENG_PROP(protalUse);
+    ENG_PROP(protalNum);
+    ENG_PROP(protalLimitRow);
+    ENG_PROP(protalChangeTime);
 }
 
 namespace {
@@ -61,8 +61,6 @@ std::string LevelConfig::UnplayableReason() const {
 }
 
 void LevelConfig::OnLoaded() {
-    if (camp < CAMP::PLANT || camp > CAMP::ALL)
-        throw eng::RecordError{"field 'camp': must be 0 (PLANT), 1 (ZOMBIE) or 2 (ALL)"};
     if (!IsWholeVec2(protalLimitRow))
         throw eng::RecordError{"field 'protalLimitRow': must be two whole numbers"};
     if (std::string reason = UnplayableReason(); !reason.empty()) throw eng::RecordError{reason};

@@ -4,13 +4,13 @@
 
 namespace game {
 
-ENG_REGISTER(LevelDebuffConfig, "LevelDebuffConfig") {
-    c.Prop("adventureUse", &LevelDebuffConfig::adventureUse);
-    c.Prop("debuffName", &LevelDebuffConfig::debuffName);
-    c.Prop("describe", &LevelDebuffConfig::describe);
-    c.Prop("saveKey", &LevelDebuffConfig::saveKey);
-    c.Prop("texture", &LevelDebuffConfig::texture);
-    c.Prop("levelEvent", &LevelDebuffConfig::levelEvent);
+ENG_REGISTER(game::LevelDebuffConfig, "LevelDebuffConfig") {
+    ENG_PROP(adventureUse);
+    ENG_PROP(debuffName);
+    ENG_PROP(describe);
+    ENG_PROP(saveKey);
+    ENG_PROP(texture);
+    ENG_PROP(levelEvent);
 }
 
 }  // namespace game

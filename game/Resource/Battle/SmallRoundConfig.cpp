@@ -5,10 +5,10 @@
 namespace game {
 
 ENG_REGISTER(game::SmallRoundConfig, "SmallRoundConfig") {
-    c.Prop("spawn", &SmallRoundConfig::spawn);
-    c.Prop("minTime", &SmallRoundConfig::minTime);
-    c.Prop("maxTime", &SmallRoundConfig::maxTime);
-    c.Prop("point", &SmallRoundConfig::point);
+    ENG_PROP(spawn);
+    ENG_PROP(minTime);
+    ENG_PROP(maxTime);
+    ENG_PROP(point);
 }
 
 }  // namespace game

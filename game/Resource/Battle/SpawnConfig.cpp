@@ -7,10 +7,10 @@
 namespace game {
 
 ENG_REGISTER(game::SpawnConfig, "SpawnConfig") {
-    c.Prop("characterSpawnName", &SpawnConfig::characterSpawnName);
-    c.Prop("characterSpawnScene", &SpawnConfig::characterSpawnScene);
-    c.Prop("weight", &SpawnConfig::weight);
-    c.Prop("line", &SpawnConfig::line);
+    ENG_PROP(characterSpawnName);
+    ENG_PROP(characterSpawnScene);
+    ENG_PROP(weight);
+    ENG_PROP(line);
 }
 
 std::shared_ptr<eng::PackedScene> SpawnConfig::GetSpawnScene() const {

@@ -9,10 +9,10 @@
 namespace game {
 
 ENG_REGISTER(game::SpawnPacketConfig, "SpawnPacketConfig") {
-    c.Prop("packet", &SpawnPacketConfig::packet);
-    c.Prop("pos", &SpawnPacketConfig::pos);
-    c.Prop("level", &SpawnPacketConfig::level);
-    c.Method("Spawn", &SpawnPacketConfig::Spawn);
+    ENG_PROP(packet);
+    ENG_PROP(pos);
+    ENG_PROP(level);
+    ENG_METHOD(Spawn);
 }
 
 void SpawnPacketConfig::OnLoaded() {

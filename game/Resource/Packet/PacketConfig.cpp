@@ -5,9 +5,9 @@
 namespace game {
 
 ENG_REGISTER(game::PacketConfig, "PacketConfig") {
-    c.Prop("isButton", &PacketConfig::isButton);
-    c.Prop("buttonEvent", &PacketConfig::buttonEvent);
-    c.Method("ExecuteButtonEvent", &PacketConfig::ExecuteButtonEvent);
+    ENG_PROP(isButton);
+    ENG_PROP(buttonEvent);
+    ENG_METHOD(ExecuteButtonEvent);
 }
 
 void PacketConfig::ExecuteButtonEvent() {

@@ -5,8 +5,8 @@
 namespace game {
 
 ENG_REGISTER(game::SeedBankConfig, "SeedBankConfig") {
-    c.Prop("packets", &SeedBankConfig::packets);
-    c.Prop("usePacketConfig", &SeedBankConfig::usePacketConfig);
+    ENG_PROP(packets);
+    ENG_PROP(usePacketConfig);
 }
 
 }  // namespace game

@@ -6,8 +6,8 @@
 namespace game {
 
 ENG_REGISTER(game::LevelEventAddLevelLimitConfig, "LevelEventAddLevelLimitConfig") {
-    c.Prop("levelLimit", &LevelEventAddLevelLimitConfig::levelLimit);
-    c.Method("Execute", &LevelEventAddLevelLimitConfig::Execute);
+    ENG_PROP(levelLimit);
+    ENG_METHOD(Execute);
 }
 
 void LevelEventAddLevelLimitConfig::Execute() {

@@ -6,8 +6,8 @@
 namespace game {
 
 ENG_REGISTER(game::LevelEventAddPacketConfig, "LevelEventAddPacketConfig") {
-    c.Prop("packet", &LevelEventAddPacketConfig::packet);
-    c.Method("Execute", &LevelEventAddPacketConfig::Execute);
+    ENG_PROP(packet);
+    ENG_METHOD(Execute);
 }
 
 void LevelEventAddPacketConfig::Execute() {

@@ -6,8 +6,8 @@
 namespace game {
 
 ENG_REGISTER(game::LevelEventAddSpawnConfig, "LevelEventAddSpawnConfig") {
-    c.Prop("spawn", &LevelEventAddSpawnConfig::spawn);
-    c.Method("Execute", &LevelEventAddSpawnConfig::Execute);
+    ENG_PROP(spawn);
+    ENG_METHOD(Execute);
 }
 
 void LevelEventAddSpawnConfig::Execute() {

@@ -6,10 +6,10 @@
 namespace game {
 
 ENG_REGISTER(game::LevelEventAdventureCheckConfig, "LevelEventAdventureCheckConfig") {
-    c.Prop("isAdventure", &LevelEventAdventureCheckConfig::isAdventure);
-    c.Prop("eventList", &LevelEventAdventureCheckConfig::eventList);
-    c.Method("Execute", &LevelEventAdventureCheckConfig::Execute);
-    c.Method("EventExecute", &LevelEventAdventureCheckConfig::EventExecute);
+    ENG_PROP(isAdventure);
+    ENG_PROP(eventList);
+    ENG_METHOD(Execute);
+    ENG_METHOD(EventExecute);
 }
 
 void LevelEventAdventureCheckConfig::Execute() {

@@ -6,9 +6,9 @@
 namespace game {
 
 ENG_REGISTER(game::LevelEventBungiPutZombieConfig, "LevelEventBungiPutZombieConfig") {
-    c.Prop("alive", &LevelEventBungiPutZombieConfig::alive);
-    c.Prop("rowRange", &LevelEventBungiPutZombieConfig::rowRange);
-    c.Method("Execute", &LevelEventBungiPutZombieConfig::Execute);
+    ENG_PROP(alive);
+    ENG_PROP(rowRange);
+    ENG_METHOD(Execute);
 }
 
 void LevelEventBungiPutZombieConfig::Execute() {

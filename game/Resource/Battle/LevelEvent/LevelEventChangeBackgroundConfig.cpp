@@ -6,8 +6,8 @@
 namespace game {
 
 ENG_REGISTER(game::LevelEventChangeBackgroundConfig, "LevelEventChangeBackgroundConfig") {
-    c.Prop("background", &LevelEventChangeBackgroundConfig::background);
-    c.Method("Execute", &LevelEventChangeBackgroundConfig::Execute);
+    ENG_PROP(background);
+    ENG_METHOD(Execute);
 }
 
 void LevelEventChangeBackgroundConfig::Execute() {

@@ -6,8 +6,8 @@
 namespace game {
 
 ENG_REGISTER(game::LevelEventChangeSeedBankConfig, "LevelEventChangeSeedBankConfig") {
-    c.Prop("seedBank", &LevelEventChangeSeedBankConfig::seedBank);
-    c.Method("Execute", &LevelEventChangeSeedBankConfig::Execute);
+    ENG_PROP(seedBank);
+    ENG_METHOD(Execute);
 }
 
 void LevelEventChangeSeedBankConfig::Execute() {

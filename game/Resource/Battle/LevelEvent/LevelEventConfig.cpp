@@ -2,13 +2,12 @@
 
 #include "engine/core/ClassDB.h"
 #include "engine/core/Log.h"
-#include "engine/resource/ResourceLoader.h"
 #include "game/Core/BattleManager.h"
 
 namespace game {
 
 ENG_REGISTER(game::LevelEventConfig, "LevelEventConfig") {
-    c.Method("Execute", &LevelEventConfig::Execute);
+    ENG_METHOD(Execute);
 }
 
 void LevelEventConfig::ExecuteList(const std::vector<std::shared_ptr<LevelEventConfig>>& list) {
@@ -38,11 +37,6 @@ BattleManager* LevelEventConfig::Battle() {
 void LevelEventConfig::ReportNone(const char* field) const {
     std::string who = GetPath().empty() ? GetClassName() : GetPath() + " (" + GetClassName() + ")";
     eng::LogLine(who + ": field '" + field + "' is none; the event does nothing");
-}
-
-void LevelEventConfig::CheckMethod(METHOD method) {
-    if (method < METHOD::SET || method > METHOD::MULTIPLY)
-        throw eng::RecordError{"field 'method': must be 0 (SET), 1 (ADD) or 2 (MULTIPLY)"};
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumInfo.h"
 #include "engine/resource/Resource.h"
 
 namespace game {
@@ -16,6 +17,7 @@ class LevelEventConfig : public eng::Resource {
 public:
     /// How the scale members change their target.
     enum class METHOD { SET = 0, ADD = 1, MULTIPLY = 2 };
+    ENG_MEMBER_ENUM(METHOD, SET, ADD, MULTIPLY)
 
     virtual void Execute() {}
 
@@ -28,8 +30,6 @@ protected:
     static BattleManager* Battle();
     /// Reports a required record field left as none, naming this record and the field.
     void ReportNone(const char* field) const;
-    /// For OnLoaded: the record's METHOD field is one of its values.
-    static void CheckMethod(METHOD method);
 };
 
 }  // namespace game

@@ -6,8 +6,8 @@
 namespace game {
 
 ENG_REGISTER(game::LevelEventEverySeedBankAddPacketConfig, "LevelEventEverySeedBankAddPacketConfig") {
-    c.Prop("packet", &LevelEventEverySeedBankAddPacketConfig::packet);
-    c.Method("Execute", &LevelEventEverySeedBankAddPacketConfig::Execute);
+    ENG_PROP(packet);
+    ENG_METHOD(Execute);
 }
 
 void LevelEventEverySeedBankAddPacketConfig::Execute() {

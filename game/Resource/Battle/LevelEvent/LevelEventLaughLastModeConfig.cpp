@@ -6,8 +6,8 @@
 namespace game {
 
 ENG_REGISTER(game::LevelEventLaughLastModeConfig, "LevelEventLaughLastModeConfig") {
-    c.Prop("open", &LevelEventLaughLastModeConfig::open);
-    c.Method("Execute", &LevelEventLaughLastModeConfig::Execute);
+    ENG_PROP(open);
+    ENG_METHOD(Execute);
 }
 
 void LevelEventLaughLastModeConfig::Execute() {

@@ -6,8 +6,8 @@
 namespace game {
 
 ENG_REGISTER(game::LevelEventPlantHpAddConfig, "LevelEventPlantHpAddConfig") {
-    c.Prop("num", &LevelEventPlantHpAddConfig::num);
-    c.Method("Execute", &LevelEventPlantHpAddConfig::Execute);
+    ENG_PROP(num);
+    ENG_METHOD(Execute);
 }
 
 void LevelEventPlantHpAddConfig::Execute() {

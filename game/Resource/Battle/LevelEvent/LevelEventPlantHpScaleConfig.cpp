@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/ClassDB.h"
-#include "engine/resource/ResourceLoader.h"
 #include "game/Core/BattleManager.h"
 
 namespace game {
@@ -14,13 +13,9 @@ constexpr double kMaxHpScale = 1000000.0;
 }  // namespace
 
 ENG_REGISTER(game::LevelEventPlantHpScaleConfig, "LevelEventPlantHpScaleConfig") {
-    c.Prop("method", &LevelEventPlantHpScaleConfig::method);
-    c.Prop("scale", &LevelEventPlantHpScaleConfig::scale);
-    c.Method("Execute", &LevelEventPlantHpScaleConfig::Execute);
-}
-
-void LevelEventPlantHpScaleConfig::OnLoaded() {
-    CheckMethod(method);
+    ENG_PROP(method);
+    ENG_PROP(scale);
+    ENG_METHOD(Execute);
 }
 
 void LevelEventPlantHpScaleConfig::Execute() {

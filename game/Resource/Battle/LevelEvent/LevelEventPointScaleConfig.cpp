@@ -3,19 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/ClassDB.h"
-#include "engine/resource/ResourceLoader.h"
 #include "game/Core/BattleManager.h"
 
 namespace game {
 
 ENG_REGISTER(game::LevelEventPointScaleConfig, "LevelEventPointScaleConfig") {
-    c.Prop("method", &LevelEventPointScaleConfig::method);
-    c.Prop("scale", &LevelEventPointScaleConfig::scale);
-    c.Method("Execute", &LevelEventPointScaleConfig::Execute);
-}
-
-void LevelEventPointScaleConfig::OnLoaded() {
-    CheckMethod(method);
+    ENG_PROP(method);
+    ENG_PROP(scale);
+    ENG_METHOD(Execute);
 }
 
 void LevelEventPointScaleConfig::Execute() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/EnumInfo.h"
 #include "game/Resource/Battle/LevelEvent/LevelEventConfig.h"
 
 namespace game {
@@ -9,12 +10,12 @@ class LevelEventSetSunConfig : public LevelEventConfig {
 public:
     /// Its own method: sun is not multiplied.
     enum class METHOD { SET = 0, ADD = 1 };
+    ENG_MEMBER_ENUM(METHOD, SET, ADD)
 
     METHOD method = METHOD::SET;
     int num = 50;
 
     void Execute() override;
-    void OnLoaded() override;
 };
 
 }  // namespace game

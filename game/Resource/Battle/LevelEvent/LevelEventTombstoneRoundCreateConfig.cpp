@@ -6,10 +6,10 @@
 namespace game {
 
 ENG_REGISTER(game::LevelEventTombstoneRoundCreateConfig, "LevelEventTombstoneRoundCreateConfig") {
-    c.Prop("alive", &LevelEventTombstoneRoundCreateConfig::alive);
-    c.Prop("rowRange", &LevelEventTombstoneRoundCreateConfig::rowRange);
-    c.Prop("num", &LevelEventTombstoneRoundCreateConfig::num);
-    c.Method("Execute", &LevelEventTombstoneRoundCreateConfig::Execute);
+    ENG_PROP(alive);
+    ENG_PROP(rowRange);
+    ENG_PROP(num);
+    ENG_METHOD(Execute);
 }
 
 void LevelEventTombstoneRoundCreateConfig::Execute() {

@@ -1,19 +1,14 @@
 #include "game/Resource/Battle/LevelEvent/LevelEventZombieBodyScaleConfig.h"
 
 #include "engine/core/ClassDB.h"
-#include "engine/resource/ResourceLoader.h"
 #include "game/Core/BattleManager.h"
 
 namespace game {
 
 ENG_REGISTER(game::LevelEventZombieBodyScaleConfig, "LevelEventZombieBodyScaleConfig") {
-    c.Prop("method", &LevelEventZombieBodyScaleConfig::method);
-    c.Prop("scale", &LevelEventZombieBodyScaleConfig::scale);
-    c.Method("Execute", &LevelEventZombieBodyScaleConfig::Execute);
-}
-
-void LevelEventZombieBodyScaleConfig::OnLoaded() {
-    CheckMethod(method);
+    ENG_PROP(method);
+    ENG_PROP(scale);
+    ENG_METHOD(Execute);
 }
 
 void LevelEventZombieBodyScaleConfig::Execute() {

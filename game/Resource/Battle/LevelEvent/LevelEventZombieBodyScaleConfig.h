@@ -11,7 +11,6 @@ public:
     double scale = 1.0;
 
     void Execute() override;
-    void OnLoaded() override;
 };
 
 }  // namespace game

@@ -6,8 +6,8 @@
 namespace game {
 
 ENG_REGISTER(game::LevelEventZombieDieCreateTombstoneConfig, "LevelEventZombieDieCreateTombstoneConfig") {
-    c.Prop("alive", &LevelEventZombieDieCreateTombstoneConfig::alive);
-    c.Method("Execute", &LevelEventZombieDieCreateTombstoneConfig::Execute);
+    ENG_PROP(alive);
+    ENG_METHOD(Execute);
 }
 
 void LevelEventZombieDieCreateTombstoneConfig::Execute() {

@@ -6,8 +6,8 @@
 namespace game {
 
 ENG_REGISTER(game::LevelEventZombieDieDropExpConfig, "LevelEventZombieDieDropExpConfig") {
-    c.Prop("num", &LevelEventZombieDieDropExpConfig::num);
-    c.Method("Execute", &LevelEventZombieDieDropExpConfig::Execute);
+    ENG_PROP(num);
+    ENG_METHOD(Execute);
 }
 
 void LevelEventZombieDieDropExpConfig::Execute() {

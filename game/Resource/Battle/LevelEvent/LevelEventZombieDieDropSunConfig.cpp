@@ -6,8 +6,8 @@
 namespace game {
 
 ENG_REGISTER(game::LevelEventZombieDieDropSunConfig, "LevelEventZombieDieDropSunConfig") {
-    c.Prop("num", &LevelEventZombieDieDropSunConfig::num);
-    c.Method("Execute", &LevelEventZombieDieDropSunConfig::Execute);
+    ENG_PROP(num);
+    ENG_METHOD(Execute);
 }
 
 void LevelEventZombieDieDropSunConfig::Execute() {

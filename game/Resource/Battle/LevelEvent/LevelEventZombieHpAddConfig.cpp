@@ -6,8 +6,8 @@
 namespace game {
 
 ENG_REGISTER(game::LevelEventZombieHpAddConfig, "LevelEventZombieHpAddConfig") {
-    c.Prop("num", &LevelEventZombieHpAddConfig::num);
-    c.Method("Execute", &LevelEventZombieHpAddConfig::Execute);
+    ENG_PROP(num);
+    ENG_METHOD(Execute);
 }
 
 void LevelEventZombieHpAddConfig::Execute() {

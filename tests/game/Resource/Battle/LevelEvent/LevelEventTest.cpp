@@ -26,8 +26,8 @@ public:
 };
 
 ENG_REGISTER(gametest::TestLevelComponent, "LevelEventTestLevelComponent") {
-    c.Prop("maxLevel", &TestLevelComponent::maxLevel);
-    c.Method("LevelSet", &TestLevelComponent::LevelSet);
+    ENG_PROP(maxLevel);
+    ENG_METHOD(LevelSet);
 }
 
 namespace {
