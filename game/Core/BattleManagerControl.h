@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -6,6 +8,10 @@ class Node;
 }
 
 namespace game {
+
+class BackgroundConfig;
+class PacketConfig;
+class SeedBankConfig;
 
 class BattleCharacter;
 class BattleTombstone;
@@ -50,6 +56,20 @@ public:
     virtual void AddExp(int /*num*/) {}
     /// Loses the battle.
     virtual void BattleFail() {}
+
+    // What level events and the level's set-up ask of the seed bank, the plant control and the
+    // battle control. Neutral until those parts exist.
+    /// The plant control plants `packet` at the cell, free of price and cool-down, and returns it.
+    virtual BattleCharacter* Plant(const std::shared_ptr<PacketConfig>& /*packet*/, eng::Vec2 /*gridPos*/) {
+        return nullptr;
+    }
+    /// The seed bank takes one more card now.
+    virtual void SeedBankAddPacket(const std::shared_ptr<PacketConfig>& /*packet*/) {}
+    /// The seed bank rebuilds its cards from `seedBank`, keeping its sun and experience.
+    virtual void SeedBankInit(const std::shared_ptr<SeedBankConfig>& /*seedBank*/) {}
+    /// New lawn picture, grid geometry and cell templates. Before the grid is built (a level-start
+    /// event) there are no cells to template; the level's own background follows anyway.
+    virtual void BackgroundSet(const std::shared_ptr<BackgroundConfig>& /*background*/) {}
 };
 
 }  // namespace game

@@ -4,11 +4,13 @@
 
 namespace game {
 
-ENG_REGISTER(LevelDebuffConfig, "LevelDebuffConfig") {
+ENG_REGISTER(game::LevelDebuffConfig, "LevelDebuffConfig") {
     ENG_PROP(adventureUse);
     ENG_PROP(debuffName);
     ENG_PROP(describe);
     ENG_PROP(saveKey);
+    ENG_PROP(texture);
+    ENG_PROP(levelEvent);
 }
 
 }  // namespace game

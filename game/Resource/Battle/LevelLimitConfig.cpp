@@ -1,6 +1,7 @@
 #include "game/Resource/Battle/LevelLimitConfig.h"
 
 #include "engine/core/ClassDB.h"
+#include "game/Core/BattleManager.h"
 
 namespace game {
 
@@ -26,6 +27,12 @@ std::shared_ptr<LevelLimitConfig> LevelLimitConfig::Copy() const {
     std::shared_ptr<LevelLimitConfig> copy(limit);
     for (const eng::PropertyInfo* p : GetClassInfo().AllProperties()) p->set(*copy, p->get(*this));
     return copy;
+}
+
+bool LevelLimitPlantNumConfig::LimitTest(int val) {
+    BattleManager* battle = BattleManager::Find(nullptr);
+    int plants = battle ? battle->GetPlantNum() : 0;
+    return static_cast<long long>(plants) + val <= num;
 }
 
 void LevelLimitPlantNumConfig::LimitChange(const LevelLimitConfig& config) {

@@ -30,6 +30,8 @@ public:
 
     int num = 3;
 
+    /// The counted plants on the field plus `val` stay within `num`.
+    bool LimitTest(int val) override;
     void LimitChange(const LevelLimitConfig& config) override;
 };
 

@@ -4,6 +4,14 @@
 
 namespace game {
 
-ENG_REGISTER(PacketConfig, "PacketConfig") {}
+ENG_REGISTER(game::PacketConfig, "PacketConfig") {
+    ENG_PROP(isButton);
+    ENG_PROP(buttonEvent);
+    ENG_METHOD(ExecuteButtonEvent);
+}
+
+void PacketConfig::ExecuteButtonEvent() {
+    LevelEventConfig::ExecuteList(buttonEvent);
+}
 
 }  // namespace game
