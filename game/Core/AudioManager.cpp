@@ -58,6 +58,10 @@ void AudioManager::VolumSet(const std::string& type, double valum) {
     if (!v) return;
     // The options sliders give 0 to 1; anything beyond would only be louder than designed.
     *v = std::clamp(valum, 0.0, 1.0);
+    // Heard at once, even by members that the pause keeps from their own per-frame update.
+    if (auto it = audioMemberDictionary.find(type); it != audioMemberDictionary.end())
+        for (auto& w : it->second)
+            if (AudioPlayerMember* m = Live(w)) m->ApplyVolume();
 }
 
 AudioPlayerMember* AudioManager::AudioPlay(std::shared_ptr<eng::AudioStream> stream, const std::string& type,

@@ -1,7 +1,7 @@
 #include "game/Core/BattleManagerControl.h"
 
 #include "game/Resource/Battle/PlantGridCell.h"
-#include "game/Script/BattleTombstone.h"
+#include "game/Script/Character/BattleTombstone.h"
 
 namespace game {
 

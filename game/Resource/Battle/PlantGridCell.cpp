@@ -6,8 +6,8 @@
 #include "engine/scene/Tween.h"
 #include "game/Core/BattleManager.h"
 #include "game/Resource/Packet/PacketConfig.h"
-#include "game/Script/BattlePlant.h"
-#include "game/Script/BattleTombstone.h"
+#include "game/Script/Character/BattlePlant.h"
+#include "game/Script/Character/BattleTombstone.h"
 
 namespace game {
 

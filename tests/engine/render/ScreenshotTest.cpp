@@ -24,9 +24,9 @@ double Dist(const uint8_t* px, int r, int g, int b) {
 
 }  // namespace
 
-// Runs the real game with the SDL2 backend under a virtual X display and checks the picture of its
-// sample start screen. Skipped where xvfb-run is not installed.
-TEST(Screenshot, SdlBackendDrawsTheTestScene) {
+// Runs the real game with the SDL2 backend under a virtual X display and checks the picture of a
+// sample screen of shapes, a button and a missing picture. Skipped where xvfb-run is not installed.
+TEST(Screenshot, SdlBackendDrawsTheSampleScreen) {
     if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run not installed";
     std::filesystem::path exe = Paths::ExecutableDir() / "lane-defence";
     if (!std::filesystem::exists(exe)) GTEST_SKIP() << "game executable not built beside the tests";
@@ -37,9 +37,10 @@ TEST(Screenshot, SdlBackendDrawsTheTestScene) {
     // build would report as the game's; memory errors are still caught.
     // The game writes its first save at start; keep it out of the real user's data directory.
     auto home = std::filesystem::temp_directory_path() / ("lane-defence-home-" + std::to_string(::getpid()));
-    std::string cmd = "XDG_DATA_HOME='" + home.string() + "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' '" + exe.string() +
-                      "' --data '" LD_GAME_DATA
-                      "' --scene Scene/TestScene/TestScene --frames 3 --screenshot '" +
+    std::string cmd = "XDG_DATA_HOME='" + home.string() +
+                      "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' '" +
+                      exe.string() +
+                      "' --data '" LD_TEST_DATA "' --scene render/SampleScreen --frames 3 --screenshot '" +
                       shot.string() + "' > /dev/null 2>&1";
     int rc = std::system(cmd.c_str());
     if (rc != 0) rc = std::system(cmd.c_str());  // xvfb-run -a can lose a race for a display number

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/Resource/Packet/PacketConfig.h"
-#include "tests/game/Script/BattleFieldFixture.h"
+#include "tests/game/Script/Character/BattleFieldFixture.h"
 
 namespace gametest {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/Resource/Battle/PlantGridCell.h"
 #include "game/Resource/Packet/ShovelEventDestroyConfig.h"
 #include "game/Resource/Packet/ShovelEventRecycleConfig.h"
-#include "tests/game/Script/BattleFieldFixture.h"
+#include "tests/game/Script/Character/BattleFieldFixture.h"
 
 namespace gametest {
 namespace {

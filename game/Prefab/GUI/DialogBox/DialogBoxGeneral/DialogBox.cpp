@@ -1,0 +1,24 @@
+#include "game/Prefab/GUI/DialogBox/DialogBoxGeneral/DialogBox.h"
+
+#include "engine/core/ClassDB.h"
+#include "engine/core/Handle.h"
+
+namespace game {
+
+ENG_REGISTER(DialogBox, "DialogBox") {
+    c.Method("Close", &DialogBox::Close);
+    c.Sig("close", &DialogBox::close);
+}
+
+DialogBox::DialogBox() {
+    SetProcessMode(eng::ProcessMode::Always);
+}
+
+void DialogBox::Close() {
+    if (IsQueuedForDeletion()) return;
+    eng::Weak<DialogBox> self(this);
+    close.Emit();
+    if (self) QueueFree();
+}
+
+}  // namespace game

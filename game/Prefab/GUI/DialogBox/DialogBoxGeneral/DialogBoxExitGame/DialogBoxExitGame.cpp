@@ -1,0 +1,17 @@
+#include "game/Prefab/GUI/DialogBox/DialogBoxGeneral/DialogBoxExitGame/DialogBoxExitGame.h"
+
+#include "engine/core/ClassDB.h"
+#include "engine/scene/SceneTree.h"
+
+namespace game {
+
+ENG_REGISTER(DialogBoxExitGame, "DialogBoxExitGame") {
+    c.Method("TrueButtonPressed", &DialogBoxExitGame::TrueButtonPressed);
+    c.Method("FalseButtonPressed", &DialogBoxExitGame::FalseButtonPressed);
+}
+
+void DialogBoxExitGame::TrueButtonPressed() {
+    if (eng::SceneTree* tree = GetTree()) tree->Quit();
+}
+
+}  // namespace game

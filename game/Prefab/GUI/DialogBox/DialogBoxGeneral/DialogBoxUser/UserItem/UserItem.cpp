@@ -1,0 +1,17 @@
+#include "game/Prefab/GUI/DialogBox/DialogBoxGeneral/DialogBoxUser/UserItem/UserItem.h"
+
+#include "engine/core/ClassDB.h"
+
+namespace game {
+
+ENG_REGISTER(UserItem, "UserItem") {
+    c.Method("Pressed", &UserItem::Pressed);
+    c.Sig("choose", &UserItem::choose);
+}
+
+void UserItem::Pressed() {
+    const std::string user = GetText();
+    choose.Emit(user);
+}
+
+}  // namespace game

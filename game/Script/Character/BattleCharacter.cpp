@@ -1,0 +1,515 @@
+#include "game/Script/Character/BattleCharacter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ClassDB.h"
+#include "engine/core/Log.h"
+#include "engine/resource/ResourceLoader.h"
+#include "engine/scene/SceneTree.h"
+#include "game/Core/AudioManager.h"
+#include "game/Core/BattleManager.h"
+#include "game/Core/ObjectManager.h"
+#include "game/Prefab/Battle/BattleSun/BattleSun.h"
+#include "game/Script/Sprite/ShaderMaterial.h"
+
+namespace game {
+
+ENG_REGISTER(game::BattleCharacter, "BattleCharacter") {
+    c.Prop("z", &BattleCharacter::z);
+    c.Prop("sunRecycle", &BattleCharacter::sunRecycle);
+    c.Prop("levelComponent", &BattleCharacter::levelComponent);
+    c.Prop("characterName", &BattleCharacter::characterName);
+    c.Prop("spriteGroup", &BattleCharacter::spriteGroup);
+    c.Prop("spriteShadow", &BattleCharacter::spriteShadow);
+    c.Prop("spriteButter", &BattleCharacter::spriteButter);
+    c.Prop("spriteIcetrap", &BattleCharacter::spriteIcetrap);
+    c.Prop("camp", &BattleCharacter::camp);
+    c.Prop("config", &BattleCharacter::config);
+    c.Prop("ashScene", &BattleCharacter::ashScene);
+    c.Prop("gridPos", &BattleCharacter::gridPos);
+    c.Prop("hitAudio", &BattleCharacter::hitAudio);
+    c.Prop("breakPartList", &BattleCharacter::breakPartList);
+    c.Prop("dieGameOver", &BattleCharacter::dieGameOver);
+    c.Prop("processMode", &BattleCharacter::processMode);
+    c.Prop("zCell", &BattleCharacter::zCell);
+    c.Prop("shadowSavePos", &BattleCharacter::shadowSavePos);
+    c.Prop("shadowSaveScale", &BattleCharacter::shadowSaveScale);
+    c.Prop("charm", &BattleCharacter::charm);
+    c.Prop("mimling", &BattleCharacter::mimling);
+    c.Prop("bodyScaleInit", &BattleCharacter::bodyScaleInit);
+    c.Prop("bodyScaleGet", &BattleCharacter::bodyScaleGet);
+    c.Prop("animeScaleInit", &BattleCharacter::animeScaleInit);
+    c.Prop("animeScale", &BattleCharacter::animeScale);
+    c.Prop("spriteScale", &BattleCharacter::spriteScale);
+    c.Prop("cover", &BattleCharacter::cover);
+    c.Prop("instance", &BattleCharacter::instance);
+    c.Prop("currentEatCharacter", &BattleCharacter::currentEatCharacter);
+    c.Prop("spriteScaleRemember", &BattleCharacter::spriteScaleRemember);
+    c.Method("MimlingSet", &BattleCharacter::MimlingSet);
+    c.Method("Charm", &BattleCharacter::Charm);
+    c.Method("Icetrap", &BattleCharacter::Icetrap, {0.0});
+    c.Method("Stop", &BattleCharacter::Stop);
+    c.Method("Back", &BattleCharacter::Back);
+    c.Method("Butter", &BattleCharacter::Butter);
+    c.Method("SpeedDown", &BattleCharacter::SpeedDown);
+    c.Method("CoverSet", &BattleCharacter::CoverSet);
+    c.Method("SetGridPos", &BattleCharacter::SetGridPos);
+    c.Method("Destroy", &BattleCharacter::Destroy);
+    c.Method("FlaterDestroy", &BattleCharacter::FlaterDestroy);
+    c.Method("AshDestroy", &BattleCharacter::AshDestroy);
+    c.Method("CreateSun", &BattleCharacter::CreateSun, {-1.0, eng::Vec2{}, eng::Vec2{25.0, 15.0}});
+    c.Method("Recycle", &BattleCharacter::Recycle, {true});
+    c.Method("Rise", &BattleCharacter::Rise);
+    c.Method("SurfacePosSet", &BattleCharacter::SurfacePosSet);
+    c.Method("LevelSet", &BattleCharacter::LevelSet);
+    c.Method("LevelAdd", &BattleCharacter::LevelAdd);
+    c.Method("LevelDown", &BattleCharacter::LevelDown);
+}
+
+namespace {
+
+// Where a field's off-field rule applies, in screen pixels.
+constexpr double kFieldLeft = 0.0;
+constexpr double kFieldRight = 1600.0;
+constexpr double kFieldTop = -200.0;
+constexpr double kFieldBottom = 800.0;
+
+constexpr double kInstantStatus = 1e-6;
+
+// A cell-array coordinate: -1 addresses the off-field last column or row.
+int CellIndex(double v) {
+    int i = static_cast<int>(std::floor(v));
+    return i == -1 ? BattleManagerControl::kCellArraySize - 1 : i;
+}
+
+bool InCellArray(int i) {
+    return i >= 0 && i < BattleManagerControl::kCellArraySize;
+}
+
+void StartStatus(eng::Timer* timer, double time) {
+    if (!timer) return;
+    // A status of no length ends on the next frame, with its time-out (a Timer would otherwise
+    // reuse its last wait).
+    if (!(time > 0.0)) time = kInstantStatus;
+    timer->Start(time);
+}
+
+bool Running(const eng::Weak<eng::Timer>& timer) {
+    eng::Timer* t = timer.Get();
+    return t && !t->IsStopped();
+}
+
+}  // namespace
+
+BattleManager* BattleCharacter::Battle() const {
+    // Looked up once per tree: the frame step asks for the facade several times.
+    eng::SceneTree* tree = GetTree();
+    BattleManager* cached = battle_.Get();
+    if (cached && tree && cached->GetTree() == tree) return cached;
+    BattleManager* found = BattleManager::Find(tree);
+    if (tree) battle_ = found;
+    return found;
+}
+
+BattleManagerControl* BattleCharacter::Control() const {
+    BattleManager* battle = Battle();
+    return battle ? battle->GetBattleControl() : nullptr;
+}
+
+void BattleCharacter::OnReady() {
+    JoinGroups();
+    if (eng::CanvasGroup* group = spriteGroup.Get()) {
+        if (auto material = eng::ResourceLoader::Load<ShaderMaterial>(kMaterialPath))
+            material->CopyTo(group->material);
+    } else {
+        eng::LogLine("character '" + GetName() + "': field 'spriteGroup' is required");
+    }
+    breakPartDictionary.clear();
+    for (const auto& part : breakPartList)
+        if (part) breakPartDictionary[part->name] = part;
+    Init(config);
+    if (!spriteIcetrap.Get()) {
+        auto* ice = Make<eng::Sprite2D>("SpriteIcetrap");
+        ice->SetTexturePath(kIcetrapTexture);
+        ice->Hide();
+        spriteIcetrap = ice;
+    }
+    MakeTimers();
+    if (eng::Node2D* shadow = spriteShadow.Get()) {
+        shadowSavePos = shadow->position;
+        shadowSaveScale = shadow->scale;
+    }
+}
+
+void BattleCharacter::MakeTimers() {
+    auto make = [this](const char* name) {
+        auto* timer = Make<eng::Timer>();
+        timer->SetName(name);
+        timer->oneShot = true;
+        return timer;
+    };
+    butterTimer = make("ButterTimer");
+    speedDownTimer = make("SpeedDownTimer");
+    frazeTimer = make("FrazeTimer");
+    stopTimer = make("StopTimer");
+    backTimer = make("BackTimer");
+    frazeTimer->timeout.Connect(this, [this] { OnFrazeTimeout(); });
+    backTimer->timeout.Connect(this, [this] { OnBackTimeout(); });
+}
+
+void BattleCharacter::Init(std::shared_ptr<CharacterConfig> characterConfig) {
+    config = std::move(characterConfig);
+    instance = std::make_shared<CharacterInstance>();
+    if (!config) eng::LogLine("character '" + GetName() + "': field 'config' is required");
+}
+
+bool BattleCharacter::CheckCampTarge(const BattleCharacter* character) const {
+    return character && character->camp != camp;
+}
+
+double BattleCharacter::Hurt(double num, const HurtShot* projectileConfig, bool isAoeTarget) {
+    if (processMode != PROCESS::DEFAULT || !instance) return 0.0;
+    if (brightTween) brightTween->Kill();
+    Bright();
+    if (!isAoeTarget && hitAudio)
+        if (AudioManager* audio = AudioManager::Instance()) audio->AudioPlay(hitAudio, "Sfx");
+    if (projectileConfig && projectileConfig->fire) {
+        // Fire thaws at once: no ice break, and no slow that was to follow the freeze.
+        if (eng::Timer* t = frazeTimer.Get()) t->Stop();
+        if (eng::Timer* t = speedDownTimer.Get()) t->Stop();
+        pendingSpeedDown_.clear();
+    }
+    return instance->HpDecrease(num, projectileConfig, isAoeTarget);
+}
+
+void BattleCharacter::MimlingSet() {
+    mimling = true;
+}
+
+void BattleCharacter::Charm() {
+    if (!instance || !instance->canControl || !instance->canCharm) return;
+    scale.x = -scale.x;
+    charm = true;
+    if (camp == CAMP::PLANT)
+        camp = CAMP::ZOMBIE;
+    else if (camp == CAMP::ZOMBIE)
+        camp = CAMP::PLANT;
+}
+
+bool BattleCharacter::AcceptsStatus(bool permission) const {
+    return processMode == PROCESS::DEFAULT && instance && instance->canControl && permission;
+}
+
+void BattleCharacter::Icetrap(double time, double speedDownTime) {
+    if (!AcceptsStatus(instance && instance->canFraze)) return;
+    StartStatus(frazeTimer.Get(), time);
+    if (speedDownTime > 0.0) pendingSpeedDown_.push_back(speedDownTime);
+}
+
+void BattleCharacter::OnFrazeTimeout() {
+    PoolTake(kIcetrapScene, this, GetGlobalPosition());
+    std::vector<double> follow;
+    follow.swap(pendingSpeedDown_);
+    for (double time : follow) SpeedDown(time);
+}
+
+void BattleCharacter::Stop(double time) {
+    StartStatus(stopTimer.Get(), time);
+}
+
+void BattleCharacter::Back(double time) {
+    spriteScaleRemember = spriteScale;
+    scale.x = -scale.x;
+    ++pendingBackUndo_;
+    StartStatus(backTimer.Get(), time);
+}
+
+void BattleCharacter::OnBackTimeout() {
+    // Every call made since the last time-out is undone now, so the facing ends as before the first.
+    for (; pendingBackUndo_ > 0; --pendingBackUndo_) {
+        spriteScale = spriteScaleRemember;
+        scale.x = -scale.x;
+    }
+}
+
+void BattleCharacter::Butter(double time) {
+    if (!AcceptsStatus(instance && instance->canButter)) return;
+    StartStatus(butterTimer.Get(), time);
+}
+
+void BattleCharacter::SpeedDown(double time) {
+    if (!AcceptsStatus(instance && instance->canSpeedDown)) return;
+    eng::Timer* timer = speedDownTimer.Get();
+    // Slowing only ever lengthens.
+    if (timer && timer->GetTimeLeft() < time) StartStatus(timer, time);
+}
+
+void BattleCharacter::CoverSet(bool open) {
+    if (!instance || !instance->canCover) return;
+    cover = open;
+    SetShader("cover", open);
+}
+
+void BattleCharacter::SetShader(const std::string& name, const eng::Value& value) {
+    if (eng::CanvasGroup* group = spriteGroup.Get()) group->SetShaderParameter(name, value);
+}
+
+std::shared_ptr<eng::Tween> BattleCharacter::Bright(double init, double delay, double duration) {
+    SetShader("brightStrength", init);
+    if (!IsInsideTree()) return nullptr;
+    brightTween = CreateTween();
+    if (delay > 0.0) brightTween->TweenInterval(delay);
+    brightTween->TweenMethod([this](const eng::Value& v) { SetShader("brightStrength", v); }, init, 0.0,
+                             duration);
+    return brightTween;
+}
+
+void BattleCharacter::PlayLimbsPop() {
+    auto sound = eng::AudioStream::Load(kLimbsPopSound);
+    if (AudioManager* audio = AudioManager::Instance()) audio->AudioPlay(sound, "Sfx");
+}
+
+void BattleCharacter::BreakPartCreate(const std::string& breakPartName, eng::Node2D* posNode,
+                                      eng::Vec2 initVelocity) {
+    auto it = breakPartDictionary.find(breakPartName);
+    if (it == breakPartDictionary.end() || !it->second) return;
+    PlayLimbsPop();
+    if (it->second->anime != BreakPartConfig::ANIMETYPE::DROP) return;
+    auto scene = eng::ResourceLoader::LoadScene(kBreakPartDropScene);
+    eng::Node* drop = PoolTake(scene, GetParent(), SpriteGroupGlobal(), false);
+    auto* node = dynamic_cast<eng::Node2D*>(drop);
+    if (!node) return;
+    node->scale = {bodyScaleGet, bodyScaleGet};
+    eng::Value args[] = {eng::ValueConv<std::shared_ptr<BreakPartConfig>>::To(it->second),
+                         eng::Value(static_cast<eng::Object*>(posNode)), eng::Value(SpriteGroupGlobal().y),
+                         eng::Value(initVelocity)};
+    node->CallIfPresent("Init", args);
+}
+
+void BattleCharacter::SetGridPos(eng::Vec2 pos) {
+    gridPos = pos;
+}
+
+void BattleCharacter::Destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    OnDestroy();
+}
+
+void BattleCharacter::OnDestroy() {
+    if (dieGameOver)
+        if (BattleManagerControl* control = Control()) control->BattleFail();
+    QueueFree();
+}
+
+eng::Task BattleCharacter::DestroyAfter(double seconds) {
+    // A tree timer, so the wait runs while the node itself is switched off; gone with the node.
+    co_await eng::Wait(seconds);
+    Destroy();
+}
+
+void BattleCharacter::FlaterDestroy() {
+    if (processMode != PROCESS::DEFAULT || destroying_ || destroyed_) return;
+    destroying_ = true;
+    if (eng::CanvasGroup* group = spriteGroup.Get()) {
+        group->scale.y = 0.2;
+        group->position.y += 10.0;
+    }
+    if (instance) {
+        instance->die = true;
+        instance->nearDie = true;
+    }
+    SetProcessMode(eng::ProcessMode::Disabled);
+    StartTask(DestroyAfter(1.0));
+}
+
+void BattleCharacter::AshDestroy() {
+    if (destroying_ || destroyed_) return;
+    if (!instance || !instance->canAsh) {
+        Destroy();
+        return;
+    }
+    instance->die = true;
+    instance->nearDie = true;
+    if (ashScene) {
+        if (auto* ash = dynamic_cast<eng::Node2D*>(PoolTake(ashScene, GetParent(), SpriteGroupGlobal())))
+            ash->scale = scale;
+        Destroy();
+        return;
+    }
+    destroying_ = true;
+    SetProcessMode(eng::ProcessMode::Disabled);
+    SetShader("ash", true);
+    StartTask(DestroyAfter(1.0));
+}
+
+void BattleCharacter::CreateSun(double num, double once, eng::Vec2 posOffset, eng::Vec2 offset) {
+    if (!std::isfinite(num) || !std::isfinite(once)) return;
+    if (once == -1.0) once = std::clamp(num, 25.0, 1000.0);
+    if (once <= 0.0) return;
+    double delay = 0.0;
+    while (num >= once) {
+        SpillSunPiece(once, delay, posOffset, offset);
+        num -= once;
+        delay += 0.2;
+    }
+    if (num > 0.0) SpillSunPiece(num, delay, posOffset, offset);
+}
+
+void BattleCharacter::SpillSunPiece(double worth, double delay, eng::Vec2 posOffset, eng::Vec2 offset) {
+    BattleManager* battle = Battle();
+    eng::SceneTree* tree = GetTree();
+    if (!battle || !tree) return;
+    eng::Random& random = tree->GetRandom();
+    eng::Vec2 jitter{random.RandfRange(-offset.x, offset.x), random.RandfRange(-offset.y, offset.y)};
+    BattleSun* sun = battle->CreateSun(worth, SpriteGroupGlobal() + posOffset + jitter, delay);
+    if (!sun) return;
+    // Thrown up and falling back; the sun stops after 1 s and fades 16 s after it shows.
+    eng::Vec2 velocity{random.RandfRange(-30.0, 30.0), -200.0};
+    if (sun->HasProperty("bodyMoveComponent"))
+        if (eng::Object* mover = sun->Get("bodyMoveComponent").AsObject()) {
+            eng::Value v[] = {eng::Value(velocity)};
+            mover->CallIfPresent("SetVelocity", v);
+            eng::Value g[] = {eng::Value(400.0)};
+            mover->CallIfPresent("SetGravity", g);
+        }
+    eng::Value stop[] = {eng::Value(1.0)};
+    sun->CallIfPresent("MoveStopTime", stop);
+    eng::Value fade[] = {eng::Value(16.0)};
+    sun->CallIfPresent("DieDownTime", fade);
+}
+
+void BattleCharacter::Recycle(double percentage, bool destroy) {
+    // Sun is paid once: a character already destroyed, or on its way out, returns nothing.
+    if (destroyed_ || destroying_) return;
+    CreateSun(sunRecycle * percentage, 50.0);
+    if (destroy) Destroy();
+}
+
+void BattleCharacter::Rise(double duration) {
+    processMode = PROCESS::INVINCIBLE;
+    if (riseTween) riseTween->Kill();
+    PoolTake(kRiseDirtScene, this, GetGlobalPosition());
+    SetShader("surfacePos", 0.75);
+    if (!IsInsideTree()) return;
+    riseTween = CreateTween();
+    riseTween->TweenMethod([this](const eng::Value& v) { SetShader("surfacePos", v); }, 0.75, 1.0, duration);
+    riseTween->TweenCallback([this] {
+        riseTween = nullptr;
+        processMode = ModeAfterRise();
+    });
+}
+
+void BattleCharacter::SurfacePosSet(double height) {
+    SetShader("surfacePos", height);
+}
+
+void BattleCharacter::LevelSet(int level) {
+    eng::Value args[] = {eng::Value(level)};
+    if (eng::Node* level_ = levelComponent.Get()) level_->CallIfPresent("LevelSet", args);
+}
+
+void BattleCharacter::LevelAdd(int num) {
+    eng::Value args[] = {eng::Value(num)};
+    if (eng::Node* level = levelComponent.Get()) level->CallIfPresent("LevelAdd", args);
+}
+
+void BattleCharacter::LevelDown(int num) {
+    eng::Value args[] = {eng::Value(num)};
+    if (eng::Node* level = levelComponent.Get()) level->CallIfPresent("LevelDown", args);
+}
+
+eng::Vec2 BattleCharacter::SpriteGroupGlobal() const {
+    eng::CanvasGroup* group = spriteGroup.Get();
+    return group ? group->GetGlobalPosition() : GetGlobalPosition();
+}
+
+eng::Node* BattleCharacter::PoolTake(const std::string& scenePath, eng::Node* parent, eng::Vec2 globalPos) {
+    return PoolTake(eng::ResourceLoader::LoadScene(scenePath), parent, globalPos);
+}
+
+eng::Node* BattleCharacter::PoolTake(const std::shared_ptr<eng::PackedScene>& scene, eng::Node* parent,
+                                     eng::Vec2 globalPos, bool callInit) {
+    eng::SceneTree* tree = GetTree();
+    auto* pools = tree ? tree->GetServiceAs<ObjectManager>("ObjectManager") : nullptr;
+    if (!scene || !pools || !parent) return nullptr;
+    eng::Node* node = pools->PoolPop(scene, parent);
+    if (auto* placed = dynamic_cast<eng::Node2D*>(node)) placed->SetGlobalPosition(globalPos);
+    if (node && callInit) node->CallIfPresent("Init");
+    return node;
+}
+
+void BattleCharacter::Process(double delta) {
+    BattleManager* battle = Battle();
+    bodyScaleGet = bodyScaleInit;
+    double speed = animeScaleInit;
+    ApplyLevelScales(speed);
+
+    bool cold = false;
+    if (instance && instance->canSpeedDown && Running(speedDownTimer)) {
+        cold = true;
+        speed *= 0.5;
+    }
+    if (instance && instance->canFraze) {
+        bool frozen = Running(frazeTimer);
+        if (eng::CanvasItem* ice = spriteIcetrap.Get()) ice->SetVisible(frozen);
+        if (frozen) {
+            cold = true;
+            speed = 0.0;
+        }
+    }
+    if (instance && instance->canButter) {
+        bool buttered = Running(butterTimer);
+        if (eng::CanvasItem* butter = spriteButter.Get()) butter->SetVisible(buttered);
+        if (buttered) speed = 0.0;
+    }
+    if (Running(stopTimer)) speed = 0.0;
+    if (riseTween && riseTween->IsValid()) speed = 0.0;
+    animeScale = std::clamp(speed, 0.0, 1000.0);
+
+    StepGroundHeight(delta);
+    StepDrawing(cold);
+
+    if (battle && battle->battleStart && LeavesOffField()) {
+        eng::Vec2 p = GetGlobalPosition();
+        if (p.x < kFieldLeft || p.x > kFieldRight || p.y < kFieldTop || p.y > kFieldBottom) Destroy();
+    }
+}
+
+void BattleCharacter::StepGroundHeight(double delta) {
+    if (gridPos.x == -1.0 && gridPos.y == -1.0) return;
+    BattleManager* battle = Battle();
+    BattleManagerControl* control = battle ? battle->GetBattleControl() : nullptr;
+    if (!control) return;
+    eng::Vec2 num = battle->GetBattleGridNum();
+    if (gridPos.x > num.x - 1 || gridPos.y > num.y - 1) return;
+    int column = CellIndex(gridPos.x);
+    int row = CellIndex(gridPos.y);
+    if (!InCellArray(column) || !InCellArray(row)) return;
+    double target = control->GetCellZ(column, row);
+    if (IsZombieBody() && control->GetCellCharacterLadder(column, row)) {
+        // A laddered plant facing the way the zombie faces is climbed over.
+        BattleCharacter* first = control->GetCellEatFirst(column, row);
+        if (first && first->scale.x == scale.x) target += 50.0;
+    }
+    zCell += (target - zCell) * std::min(1.0, delta);
+}
+
+void BattleCharacter::StepDrawing(bool cold) {
+    eng::CanvasGroup* group = spriteGroup.Get();
+    if (eng::Node2D* shadow = spriteShadow.Get()) {
+        double groupScaleY = group ? group->scale.y : 1.0;
+        shadow->scale = shadowSaveScale * bodyScaleGet;
+        shadow->position.y = shadowSavePos.y - zCell - (1.0 - groupScaleY) * 20.0;
+    }
+    if (!group) return;
+    group->scale = {bodyScaleGet, bodyScaleGet};
+    eng::Vec2 global = group->GetGlobalPosition();
+    group->SetGlobalPosition({global.x, GetGlobalPosition().y - z - zCell});
+    group->SetShaderParameter("cold", cold);
+    group->SetShaderParameter("charm", charm);
+    group->SetShaderParameter("mimling", mimling);
+}
+
+}  // namespace game

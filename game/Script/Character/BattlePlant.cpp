@@ -1,0 +1,59 @@
+#include "game/Script/Character/BattlePlant.h"
+
+#include "engine/core/ClassDB.h"
+#include "engine/core/Log.h"
+#include "game/Core/BattleManager.h"
+
+namespace game {
+
+ENG_REGISTER(game::BattlePlant, "BattlePlant") {
+    c.Prop("physique", &BattlePlant::physique);
+    c.Prop("height", &BattlePlant::height);
+    c.Prop("bodyType", &BattlePlant::bodyType);
+    c.Prop("ladderNode", &BattlePlant::ladderNode);
+    c.Prop("spikeHurt", &BattlePlant::spikeHurt);
+    c.Prop("dieDestroyCarray", &BattlePlant::dieDestroyCarray);
+    c.Prop("ladder", &BattlePlant::ladder);
+    c.Prop("dieDestroyCarrayTarget", &BattlePlant::dieDestroyCarrayTarget);
+    c.Method("Ladder", &BattlePlant::Ladder);
+}
+
+void BattlePlant::JoinGroups() {
+    AddToGroup("Plant");
+    AddToGroup("Character");
+}
+
+void BattlePlant::Init(std::shared_ptr<CharacterConfig> characterConfig) {
+    BattleCharacter::Init(std::move(characterConfig));
+    BattleManager* battle = Battle();
+    instance->Init(config, battle ? battle->plantHpScale : 1.0, battle ? battle->plantHpAdd : 0.0);
+}
+
+void BattlePlant::OnReady() {
+    BattleCharacter::OnReady();
+    if (bodyType == BODYTYPE::BULWICK && !ladderNode.Get())
+        eng::LogLine("plant '" + GetName() + "': field 'ladderNode' is required for a BULWICK body");
+    instance->hpEmpty.Connect(this, [this] { Destroy(); });
+}
+
+void BattlePlant::ApplyLevelScales(double& speed) {
+    if (BattleManager* battle = Battle()) speed *= battle->plantAnimeScale;
+}
+
+void BattlePlant::Ladder() {
+    ladder = true;
+}
+
+void BattlePlant::Process(double delta) {
+    BattleCharacter::Process(delta);
+    if (bodyType == BODYTYPE::BULWICK)
+        if (eng::CanvasItem* node = ladderNode.Get()) node->SetVisible(ladder);
+}
+
+void BattlePlant::OnDestroy() {
+    if (dieDestroyCarray)
+        if (BattleCharacter* carrier = dieDestroyCarrayTarget.Get()) carrier->Destroy();
+    BattleCharacter::OnDestroy();
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/Script/Sprite/ShaderMaterial.h"
+
+#include "engine/core/ClassDB.h"
+
+namespace game {
+
+ENG_REGISTER(game::ShaderMaterial, "ShaderMaterial") {
+    c.Prop("params", &ShaderMaterial::params);
+}
+
+void ShaderMaterial::CopyTo(eng::Material& material) const {
+    material.Clear();
+    if (!params) return;
+    for (const auto& [name, value] : *params) material.Set(name, value);
+}
+
+}  // namespace game
