@@ -117,9 +117,11 @@ BattleCharacter* PlantGridCell::GetEatFirst() {
 }
 
 bool PlantGridCell::GetCharacterLadder() {
+    // Asked by every zombie on the grid each frame: the kind tells plants apart without a cast.
     for (BattleCharacter* occupant : {GetCharacterSurround(), GetCharacter(), GetCharacterCarry()}) {
-        auto* plant = dynamic_cast<BattlePlant*>(occupant);
-        if (plant && plant->bodyType == BattlePlant::BODYTYPE::BULWICK && plant->ladder) return true;
+        if (!occupant || occupant->GetKind() != BattleCharacter::Kind::PLANT) continue;
+        auto* plant = static_cast<BattlePlant*>(occupant);
+        if (plant->bodyType == BattlePlant::BODYTYPE::BULWICK && plant->ladder) return true;
     }
     return false;
 }

@@ -110,6 +110,7 @@ TEST_F(ShovelTest, ShovelsTakeTheCellsFirstOccupantToEat) {
     cell->characterSurround = nut;
     auto* stone = Spawn<game::BattleTombstone>("TestTombstone", {536, 245}, {3, 1});
     Frames(1);
+    log.clear();  // the test tombstone's pictures are names only
 
     // The tombstone keeps its own cell pointing at it; it is never eaten or shovelled.
     EXPECT_EQ(control->Cell(3, 1)->GetTombstone(), stone);
