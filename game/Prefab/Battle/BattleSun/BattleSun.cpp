@@ -6,11 +6,11 @@
 namespace game {
 
 ENG_REGISTER(BattleSun, "BattleSun") {
-    c.Prop("sunNum", &BattleSun::sunNum);
-    c.Prop("die", &BattleSun::die);
-    c.Prop("isCollect", &BattleSun::isCollect);
-    c.Prop("aliveTime", &BattleSun::aliveTime);
-    c.Method("Init", &BattleSun::Init);
+    ENG_PROP(sunNum);
+    ENG_PROP(die);
+    ENG_PROP(isCollect);
+    ENG_PROP(aliveTime);
+    ENG_METHOD(Init);
 }
 
 void BattleSun::Init() {
