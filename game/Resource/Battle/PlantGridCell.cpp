@@ -1,7 +1,6 @@
 #include "game/Resource/Battle/PlantGridCell.h"
 
 #include "engine/core/ClassDB.h"
-#include "engine/resource/ResourceLoader.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Tween.h"
 #include "game/Core/BattleManager.h"
@@ -13,25 +12,24 @@ namespace game {
 
 // The occupant slots are left out on purpose: they are never designer data.
 ENG_REGISTER(game::PlantGridCell, "PlantGridCell") {
-    c.Prop("characterCarryDefaultPacket", &PlantGridCell::characterCarryDefaultPacket);
-    c.Prop("characterCarryType", &PlantGridCell::characterCarryType);
-    c.Prop("z", &PlantGridCell::z);
-    c.Prop("canMove", &PlantGridCell::canMove);
-    c.Prop("moveId", &PlantGridCell::moveId);
-    c.Method("CheckEmpty", &PlantGridCell::CheckEmpty);
-    c.Method("CanMove", &PlantGridCell::CanMove);
-    c.Method("GetCharacter", &PlantGridCell::GetCharacter);
-    c.Method("GetCharacterCarry", &PlantGridCell::GetCharacterCarry);
-    c.Method("GetCharacterSurround", &PlantGridCell::GetCharacterSurround);
-    c.Method("GetTombstone", &PlantGridCell::GetTombstone);
-    c.Method("CanCover", &PlantGridCell::CanCover);
-    c.Method("GetCoverCharacter", &PlantGridCell::GetCoverCharacter);
-    c.Method("GetEatFirst", &PlantGridCell::GetEatFirst);
-    c.Method("GetCharacterLadder", &PlantGridCell::GetCharacterLadder);
-    c.Method("CanPacketPlant", &PlantGridCell::CanPacketPlant);
-    c.Method("MoveCharacter", &PlantGridCell::MoveCharacter, {eng::Value(PlantGridCell::kDefaultMoveTimer)});
-    c.Method("CharacterReplace", &PlantGridCell::CharacterReplace,
-             {eng::Value(PlantGridCell::kDefaultMoveTimer)});
+    ENG_PROP(characterCarryDefaultPacket);
+    ENG_PROP(characterCarryType);
+    ENG_PROP(z);
+    ENG_PROP(canMove);
+    ENG_PROP(moveId);
+    ENG_METHOD(CheckEmpty);
+    ENG_METHOD(CanMove);
+    ENG_METHOD(GetCharacter);
+    ENG_METHOD(GetCharacterCarry);
+    ENG_METHOD(GetCharacterSurround);
+    ENG_METHOD(GetTombstone);
+    ENG_METHOD(CanCover);
+    ENG_METHOD(GetCoverCharacter);
+    ENG_METHOD(GetEatFirst);
+    ENG_METHOD(GetCharacterLadder);
+    ENG_METHOD(CanPacketPlant);
+    ENG_METHOD(MoveCharacter, PlantGridCell::kDefaultMoveTimer);
+    ENG_METHOD(CharacterReplace, PlantGridCell::kDefaultMoveTimer);
 }
 
 namespace {
@@ -54,11 +52,6 @@ void SlideTo(BattleCharacter* occupant, eng::Vec2 target, double moveTimer) {
 }
 
 }  // namespace
-
-void PlantGridCell::OnLoaded() {
-    if (characterCarryType < CARRY::NOONE || characterCarryType > CARRY::LILYPAD)
-        throw eng::RecordError{"field 'characterCarryType': must be 0 (NOONE), 1 (POT) or 2 (LILYPAD)"};
-}
 
 std::shared_ptr<PlantGridCell> PlantGridCell::Copy() const {
     auto copy = std::make_shared<PlantGridCell>();

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/EnumInfo.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/resource/Resource.h"
@@ -21,6 +22,7 @@ class PlantGridCell : public eng::Resource {
 public:
     /// The carrier a ground needs, or that a packet plants.
     enum class CARRY { NOONE = 0, POT = 1, LILYPAD = 2 };
+    ENG_MEMBER_ENUM(CARRY, NOONE, POT, LILYPAD)
 
     static constexpr double kDefaultMoveTimer = 0.2;
 
@@ -71,8 +73,6 @@ public:
     /// Slides the occupants to the foot point of gridPos: the carrier 1 px above it, the surround
     /// 1 px below, so that the carrier is drawn first and the surround last.
     void CharacterReplace(eng::Vec2 gridPos, double moveTimer = kDefaultMoveTimer);
-
-    void OnLoaded() override;
 };
 
 }  // namespace game

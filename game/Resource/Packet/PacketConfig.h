@@ -20,8 +20,6 @@ public:
     /// May go onto ground that needs a carrier and has none; the cell's default carrier is then
     /// planted under it.
     bool carrayPlant = false;
-
-    void OnLoaded() override;
 };
 
 }  // namespace game

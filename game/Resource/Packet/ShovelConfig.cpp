@@ -6,9 +6,9 @@
 namespace game {
 
 ENG_REGISTER(game::ShovelConfig, "ShovelConfig") {
-    c.Prop("texture", &ShovelConfig::texture);
-    c.Prop("eventList", &ShovelConfig::eventList);
-    c.Method("Execute", &ShovelConfig::Execute);
+    ENG_PROP(texture);
+    ENG_PROP(eventList);
+    ENG_METHOD(Execute);
 }
 
 void ShovelConfig::Execute(BattleCharacter* character) {

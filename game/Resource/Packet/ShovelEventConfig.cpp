@@ -6,7 +6,7 @@
 namespace game {
 
 ENG_REGISTER(game::ShovelEventConfig, "ShovelEventConfig") {
-    c.Method("Execute", &ShovelEventConfig::Execute);
+    ENG_METHOD(Execute);
 }
 
 void ShovelEventConfig::Execute(BattleCharacter*) {}

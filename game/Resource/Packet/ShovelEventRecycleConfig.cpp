@@ -6,8 +6,8 @@
 namespace game {
 
 ENG_REGISTER(game::ShovelEventRecycleConfig, "ShovelEventRecycleConfig") {
-    c.Prop("percentage", &ShovelEventRecycleConfig::percentage);
-    c.Prop("destroy", &ShovelEventRecycleConfig::destroy);
+    ENG_PROP(percentage);
+    ENG_PROP(destroy);
 }
 
 void ShovelEventRecycleConfig::Execute(BattleCharacter* character) {
