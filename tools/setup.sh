@@ -10,7 +10,7 @@ packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2
           nlohmann-json3-dev libfontconfig-dev fonts-wqy-microhei)
 # libvorbis-dev builds tools/make_button_sounds.cpp, which writes the GUI sounds.
 if [ "$mode" = tests ]; then
-    packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool libx11-dev libvorbis-dev)
+    packages+=(libgtest-dev libbenchmark-dev libbox2d-dev xvfb xauth xdotool libx11-dev libvorbis-dev)
 fi
 # A clang build (CI's sanitizer and fuzz run) needs the compiler and its sanitizer and libFuzzer runtimes.
 for arg in "$@"; do
