@@ -253,7 +253,7 @@ TEST_F(ProjectileTest, GroundOutsideTheColumnsAndLanesOutsideTheCells) {
     BattleProjectile* flies = Shoot(config, {.pos = {1100, 205}, .velocity = {0, 0}});
     EXPECT_EQ(FramesUntilOver(flies, 5), 6);
     // Lane -1 has no cell: ground 0 even where every real cell is raised.
-    control->z.fill(50.0);
+    for (auto& cell : control->cells) cell->z = 50.0;
     BattleProjectile* noLane = Shoot(config, {.pos = {600, 205}, .lane = -1, .velocity = {0, 0}});
     EXPECT_EQ(FramesUntilOver(noLane, 5), 6);
 }
