@@ -53,8 +53,7 @@ public:
     eng::Vec2 GetBeginPos() const override { return {256.0, 80.0}; }
     eng::Vec2 GetGridSize() const override { return {80.0, 95.0}; }
     eng::Vec2 GetGridNum() const override { return {9.0, 5.0}; }
-    eng::Node* GetCell(int, int) override { return nullptr; }
-    double GetCellZ(int, int) const override { return 0.0; }
+    game::PlantGridCell* GetCell(int, int) override { return nullptr; }
 };
 
 class CountStrikes : public game::ProjectileEventConfig {

@@ -14,6 +14,7 @@
 #include "game/Core/GameSaveManager.h"
 #include "game/Core/ObjectManager.h"
 #include "game/Prefab/Battle/BattleSun/BattleSun.h"
+#include "game/Resource/Battle/PlantGridCell.h"
 #include "game/Script/Character/BattlePlant.h"
 #include "game/Script/Character/BattleZombie.h"
 
@@ -231,7 +232,7 @@ eng::Vec2 BattleManager::GetBattleGridNum() const {
     return control ? control->GetGridNum() : kDefaultGridNum;
 }
 
-eng::Node* BattleManager::GetGridCell(eng::Vec2 pos) const {
+PlantGridCell* BattleManager::GetGridCell(eng::Vec2 pos) const {
     auto* control = GetBattleControl();
     if (!control) return nullptr;
     int column = CellArrayIndex(pos.x);

@@ -26,6 +26,7 @@ namespace game {
 class BattleSun;
 class BattleCharacter;
 class BattlePlant;
+class PlantGridCell;
 class BattleZombie;
 
 /// The battle facade for the whole run: what the level chooser hands to the battle, the running
@@ -98,7 +99,9 @@ public:
     eng::Vec2 GetBattleBeginPos() const;
     eng::Vec2 GetBattleGridSize() const;
     eng::Vec2 GetBattleGridNum() const;
-    eng::Node* GetGridCell(eng::Vec2 pos) const;
+    /// The cell of the plant control's array; -1 addresses the last (off-field) column or row, and a
+    /// position outside the array yields none.
+    PlantGridCell* GetGridCell(eng::Vec2 pos) const;
     double GetGridX(double pos, bool outSide = false) const;
     eng::Vec2 GetGridPos(eng::Vec2 pos) const;
     /// The foot point of a cell; with checkCellZ raised by the cell's height, as the cell is drawn.

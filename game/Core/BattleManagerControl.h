@@ -15,6 +15,7 @@ class SeedBankConfig;
 
 class BattleCharacter;
 class BattleTombstone;
+class PlantGridCell;
 
 /// What the battle facade needs from the battle screen's control: its parts, the seed bank's
 /// bank and the plant control's grid. The battle control implements it; tests use small fakes.
@@ -38,18 +39,22 @@ public:
     virtual eng::Vec2 GetBeginPos() const = 0;
     virtual eng::Vec2 GetGridSize() const = 0;
     virtual eng::Vec2 GetGridNum() const = 0;
-    /// The cell at (column, row), both within 0 to kCellArraySize - 1, and its height.
-    virtual eng::Node* GetCell(int column, int row) = 0;
-    virtual double GetCellZ(int column, int row) const = 0;
+    /// The cell at (column, row), both within 0 to kCellArraySize - 1; none when there is none.
+    virtual PlantGridCell* GetCell(int column, int row) = 0;
+
+    // The cell's answers at (column, row). Each tolerates a position outside the array or a
+    // missing cell, and then answers as a flat, empty cell would.
+    /// The cell's ground height.
+    double GetCellZ(int column, int row);
+    /// A laddered nut body stands on the cell.
+    bool GetCellCharacterLadder(int column, int row);
+    /// The cell's first occupant to eat, none when nothing there may be eaten.
+    BattleCharacter* GetCellEatFirst(int column, int row);
+    /// Writes a tombstone into the cell's tombstone slot.
+    void SetCellTombstone(int column, int row, BattleTombstone* tombstone);
 
     // What the characters ask of the battle screen's parts. Each has a neutral default so a
     // control that lacks the part (and the tests' small fakes) still works.
-    /// The grid cell's ladder test: a laddered nut body stands on (column, row).
-    virtual bool GetCellCharacterLadder(int /*column*/, int /*row*/) { return false; }
-    /// The grid cell's first occupant to eat, none when nothing there may be eaten.
-    virtual BattleCharacter* GetCellEatFirst(int /*column*/, int /*row*/) { return nullptr; }
-    /// Writes a tombstone into the cell's tombstone slot.
-    virtual void SetCellTombstone(int /*column*/, int /*row*/, BattleTombstone* /*tombstone*/) {}
     /// The plant control raises a tombstone on a free cell of the grid.
     virtual void CreateTombstone(eng::Vec2 /*gridPos*/) {}
     /// The seed bank's experience adder.

@@ -4,7 +4,11 @@
 
 namespace game {
 
-ENG_REGISTER(game::PacketConfig, "PacketConfig") {
+ENG_REGISTER(PacketConfig, "PacketConfig") {
+    ENG_PROP(allPlacePlant);
+    ENG_PROP(surroundPlant);
+    ENG_PROP(carryType);
+    ENG_PROP(carrayPlant);
     ENG_PROP(isButton);
     ENG_PROP(buttonEvent);
     ENG_METHOD(ExecuteButtonEvent);

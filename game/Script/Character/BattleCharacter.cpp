@@ -381,6 +381,8 @@ void BattleCharacter::SpillSunPiece(double worth, double delay, eng::Vec2 posOff
 }
 
 void BattleCharacter::Recycle(double percentage, bool destroy) {
+    // Sun is paid once: a character already destroyed, or on its way out, returns nothing.
+    if (destroyed_ || destroying_) return;
     CreateSun(sunRecycle * percentage, 50.0);
     if (destroy) Destroy();
 }

@@ -13,6 +13,7 @@
 #include "game/Core/Global.h"
 #include "game/Core/ObjectManager.h"
 #include "game/Prefab/Battle/BattleSun/BattleSun.h"
+#include "game/Resource/Battle/PlantGridCell.h"
 #include "game/Script/Character/BattlePlant.h"
 #include "game/Script/Character/BattleZombie.h"
 #include "tests/game/GameTestEnv.h"
@@ -23,7 +24,7 @@ namespace gametest {
 class FakeBattleControl : public eng::Node2D, public game::BattleManagerControl {
 public:
     FakeBattleControl() : eng::Node2D("FakeBattleControl") {
-        for (auto& cell : cells) cell = std::make_unique<eng::Node>("Cell");
+        for (auto& cell : cells) cell = std::make_shared<game::PlantGridCell>();
         sunControl = Make<eng::Node2D>("SunControl");
         sunControl->position = {10.0, 20.0};
     }
@@ -38,17 +39,13 @@ public:
     eng::Vec2 GetBeginPos() const override { return {256.0, 80.0}; }
     eng::Vec2 GetGridSize() const override { return {80.0, 95.0}; }
     eng::Vec2 GetGridNum() const override { return {9.0, 5.0}; }
-    eng::Node* GetCell(int column, int row) override { return Cell(column, row); }
-    double GetCellZ(int column, int row) const override {
-        return z[static_cast<size_t>(row * kCellArraySize + column)];
-    }
+    game::PlantGridCell* GetCell(int column, int row) override { return Cell(column, row); }
 
-    eng::Node* Cell(int column, int row) const {
+    game::PlantGridCell* Cell(int column, int row) const {
         return cells[static_cast<size_t>(row * kCellArraySize + column)].get();
     }
 
-    std::array<std::unique_ptr<eng::Node>, kCellArraySize * kCellArraySize> cells;
-    std::array<double, kCellArraySize * kCellArraySize> z{};
+    std::array<std::shared_ptr<game::PlantGridCell>, kCellArraySize * kCellArraySize> cells;
     eng::Node2D* sunControl = nullptr;
     int sunNum = 50;
     int expNum = 7;
@@ -91,7 +88,7 @@ TEST_F(BattleManagerTest, ColumnsOfAnXCoordinate) {
 }
 
 TEST_F(BattleManagerTest, CellUnderAPointWithARaisedCell) {
-    control->z[2 * 20 + 3] = 20.0;  // cell (3, 2) raised: y 250 to 345; (3, 3) stays at 365 to 460
+    control->Cell(3, 2)->z = 20.0;  // cell (3, 2) raised: y 250 to 345; (3, 3) stays at 365 to 460
     struct Case {
         Vec2 point;
         Vec2 cell;
@@ -116,13 +113,13 @@ TEST_F(BattleManagerTest, FootPointsLaneLinesAndColumnBorders) {
     foot = battle->GetCellPos({2.7, 1.2});
     EXPECT_EQ(foot.x, 456);
     EXPECT_EQ(foot.y, 245);
-    control->z[2 * 20 + 3] = 20.0;
+    control->Cell(3, 2)->z = 20.0;
     EXPECT_EQ(battle->GetCellPos({3, 2}).y, 340);
     // The raised cell's foot point rises with it and stays inside the rectangle found for it.
     Vec2 raised = battle->GetCellPos({3, 2}, true);
     EXPECT_EQ(raised.y, 320);
     EXPECT_EQ(battle->GetGridPos(raised), Vec2(3, 2));
-    control->z[1 * 20 + 19] = 15.0;  // column -1 reads the off-field column of the cell array
+    control->Cell(19, 1)->z = 15.0;  // column -1 reads the off-field column of the cell array
     EXPECT_EQ(battle->GetCellPos({-1, 1}, true).y, 230);
     EXPECT_EQ(battle->GetLineHeight(0), 150);
     EXPECT_EQ(battle->GetLineHeight(4), 530);
@@ -143,7 +140,7 @@ TEST_F(BattleManagerTest, GridCellsOfTheArrayOnly) {
         {{3e9, 0}, -1, -1}, {{0, -3e9}, -1, -1}, {{std::nan(""), 0}, -1, -1},
     };
     for (const Case& c : cases) {
-        eng::Node* expected = c.row < 0 ? nullptr : control->Cell(c.column, c.row);
+        game::PlantGridCell* expected = c.row < 0 ? nullptr : control->Cell(c.column, c.row);
         EXPECT_EQ(battle->GetGridCell(c.pos), expected) << c.pos.x << "," << c.pos.y;
     }
 }

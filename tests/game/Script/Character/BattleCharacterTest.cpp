@@ -593,7 +593,7 @@ TEST_F(CharacterTest, BreakPartsDropFromTheSpriteGroup) {
 }
 
 TEST_F(CharacterTest, GroundHeightEasesTowardTheCellAndRaisesTheDrawing) {
-    control->z[FieldControl::Index(1, 1)] = 40.0;
+    control->Cell(1, 1)->z = 40.0;
     game::BattlePlant* plant = Plant({400, 245}, {1, 1});
     plant->z = 5.0;
     Seconds(1.0);
@@ -605,22 +605,22 @@ TEST_F(CharacterTest, GroundHeightEasesTowardTheCellAndRaisesTheDrawing) {
     EXPECT_NEAR(shadow->position.y, 4.0 - plant->zCell, 1e-9);
 
     // Beside the grid a zombie reads the off-field column.
-    control->z[FieldControl::Index(19, 2)] = 30.0;
+    control->Cell(19, 2)->z = 30.0;
     game::BattleZombie* zombie = Zombie({1000, 340}, {-1, 2});
     Seconds(5.0);
     EXPECT_EQ(zombie->gridPos.x, -1.0);
     EXPECT_NEAR(zombie->zCell, 30.0, 0.3);
     // A grid position beyond the grid in play reads nothing.
     game::BattlePlant* beyond = Plant({400, 245}, {9, 1});
-    control->z[FieldControl::Index(9, 1)] = 40.0;
+    control->Cell(9, 1)->z = 40.0;
     Seconds(1.0);
     EXPECT_DOUBLE_EQ(beyond->zCell, 0.0);
 }
 
 TEST_F(CharacterTest, ZombieClimbsALadderedPlantFacingItsWay) {
-    control->ladder[FieldControl::Index(4, 1)] = true;
     game::BattlePlant* nut = Spawn<game::BattlePlant>("TestNut", {656, 245}, {4, 1});
-    control->eatFirst[FieldControl::Index(4, 1)] = nut;
+    nut->Ladder();
+    control->Cell(4, 1)->character = nut;
     game::BattleZombie* zombie = Zombie({656, 245}, {4, 1});
     zombie->scale.x = 1.0;
     Seconds(10.0);

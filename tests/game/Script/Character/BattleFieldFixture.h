@@ -16,6 +16,7 @@
 #include "game/Core/BattleManager.h"
 #include "game/Core/ObjectManager.h"
 #include "game/Prefab/Battle/BattleSun/BattleSun.h"
+#include "game/Resource/Battle/PlantGridCell.h"
 #include "game/Script/Character/BattleCharacter.h"
 #include "game/Script/Character/BattlePlant.h"
 #include "game/Script/Character/BattleTombstone.h"
@@ -23,11 +24,14 @@
 
 namespace gametest {
 
-/// A battle control on the default lawn (origin (256, 80), cells of 80 by 95, 9 by 5) that records
-/// what the characters ask of the battle screen's parts.
+/// A battle control on the default lawn (origin (256, 80), cells of 80 by 95, 9 by 5) with a full
+/// array of default cells, that records what the characters ask of the battle screen's parts.
 class FieldControl : public eng::Node2D, public game::BattleManagerControl {
 public:
-    FieldControl() : eng::Node2D("FieldControl") { sunControl = Make<eng::Node2D>("SunControl"); }
+    FieldControl() : eng::Node2D("FieldControl") {
+        sunControl = Make<eng::Node2D>("SunControl");
+        for (auto& cell : cells) cell = std::make_shared<game::PlantGridCell>();
+    }
 
     eng::Node* GetPlantControl() override { return this; }
     eng::Node* GetSunControl() override { return sunControl; }
@@ -39,20 +43,14 @@ public:
     eng::Vec2 GetBeginPos() const override { return {256.0, 80.0}; }
     eng::Vec2 GetGridSize() const override { return {80.0, 95.0}; }
     eng::Vec2 GetGridNum() const override { return gridNum; }
-    eng::Node* GetCell(int, int) override { return nullptr; }
-    double GetCellZ(int column, int row) const override { return z[Index(column, row)]; }
-    bool GetCellCharacterLadder(int column, int row) override { return ladder[Index(column, row)]; }
-    game::BattleCharacter* GetCellEatFirst(int column, int row) override {
-        return eatFirst[Index(column, row)].Get();
-    }
-    void SetCellTombstone(int column, int row, game::BattleTombstone* t) override {
-        tombstoneSlot[Index(column, row)] = t;
-    }
+    game::PlantGridCell* GetCell(int column, int row) override { return Cell(column, row); }
     void CreateTombstone(eng::Vec2 gridPos) override { tombstoneAsked.push_back(gridPos); }
     void AddExp(int num) override { expNum += num; }
     void BattleFail() override { ++battleFail; }
 
-    static size_t Index(int column, int row) { return static_cast<size_t>(row * kCellArraySize + column); }
+    game::PlantGridCell* Cell(int column, int row) const {
+        return cells[static_cast<size_t>(row * kCellArraySize + column)].get();
+    }
 
     eng::Node2D* sunControl = nullptr;
     eng::Vec2 gridNum{9.0, 5.0};
@@ -60,10 +58,7 @@ public:
     int expNum = 0;
     int battleFail = 0;
     std::vector<eng::Vec2> tombstoneAsked;
-    std::array<double, kCellArraySize * kCellArraySize> z{};
-    std::array<bool, kCellArraySize * kCellArraySize> ladder{};
-    std::array<eng::Weak<game::BattleCharacter>, kCellArraySize * kCellArraySize> eatFirst{};
-    std::array<eng::Weak<game::BattleTombstone>, kCellArraySize * kCellArraySize> tombstoneSlot{};
+    std::array<std::shared_ptr<game::PlantGridCell>, kCellArraySize * kCellArraySize> cells;
 };
 
 /// A headless battle field: the pool, sound and battle services over the game's own data, a

@@ -40,9 +40,9 @@ TEST_F(TombstoneTest, ShowsOnePairOfPicturesAndKeepsItsCell) {
     const std::string& p = pic->GetTexturePath();
     EXPECT_TRUE(p == "Stone0.png" || p == "Stone1.png") << p;
     EXPECT_EQ(mound->GetTexturePath(), p == "Stone0.png" ? "Mound0.png" : "Mound1.png");
-    EXPECT_EQ(control->tombstoneSlot[FieldControl::Index(4, 1)].Get(), stone);
+    EXPECT_EQ(control->Cell(4, 1)->GetTombstone(), stone);
     // No per-frame character work: no ground height, speed or off-field removal.
-    control->z[FieldControl::Index(4, 1)] = 40.0;
+    control->Cell(4, 1)->z = 40.0;
     battle->battleStart = true;
     stone->position = {-50, 245};
     Seconds(1.0);

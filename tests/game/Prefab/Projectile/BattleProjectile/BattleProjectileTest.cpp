@@ -212,7 +212,7 @@ TEST_F(ProjectileTest, ShotsOutOfBoundsEndAtOnceWithoutASplash) {
 
 TEST_F(ProjectileTest, GroundContactSplashesAndSweepsButRunsNoEvents) {
     // A raised cell under column 3 of lane 1.
-    control->z[FieldControl::Index(3, 1)] = 10.0;
+    control->Cell(3, 1)->z = 10.0;
     auto record = std::make_shared<RecordEvent>();
     auto config = Config(record);
     config->aoe = true;
@@ -246,14 +246,14 @@ TEST_F(ProjectileTest, AStrikeSweepsAroundItsTargetWithTheSplashShare) {
 TEST_F(ProjectileTest, GroundOutsideTheColumnsAndLanesOutsideTheCells) {
     auto config = Config();
     // Beyond the grid: the last column of the cell array decides.
-    control->z[FieldControl::Index(19, 1)] = 5.0;
+    control->Cell(19, 1)->z = 5.0;
     BattleProjectile* beyond = Shoot(config, {.pos = {1100, 205}, .velocity = {0, 0}});
     EXPECT_EQ(FramesUntilOver(beyond, 5), 1);
-    control->z[FieldControl::Index(19, 1)] = 0.0;
+    control->Cell(19, 1)->z = 0.0;
     BattleProjectile* flies = Shoot(config, {.pos = {1100, 205}, .velocity = {0, 0}});
     EXPECT_EQ(FramesUntilOver(flies, 5), 6);
     // Lane -1 has no cell: ground 0 even where every real cell is raised.
-    control->z.fill(50.0);
+    for (auto& cell : control->cells) cell->z = 50.0;
     BattleProjectile* noLane = Shoot(config, {.pos = {600, 205}, .lane = -1, .velocity = {0, 0}});
     EXPECT_EQ(FramesUntilOver(noLane, 5), 6);
 }
@@ -321,7 +321,7 @@ TEST_F(ProjectileTest, APenetratingShotGoesOnWithItsChance) {
 }
 
 TEST_F(ProjectileTest, APenetratingShotOnTheGroundEndsOnce) {
-    control->z[FieldControl::Index(3, 1)] = 10.0;
+    control->Cell(3, 1)->z = 10.0;
     auto config = Config();
     config->penetrate = true;
     config->splashScene = eng::ResourceLoader::LoadScene("Prefab/Particles/Splash/PeaSplash");
