@@ -12,8 +12,8 @@
 #include "game/Core/BattleManager.h"
 #include "game/Resource/Character/PlantConfig.h"
 #include "game/Resource/Character/ZombieConfig.h"
-#include "game/Script/BattlePlant.h"
-#include "game/Script/BattleZombie.h"
+#include "game/Script/Character/BattlePlant.h"
+#include "game/Script/Character/BattleZombie.h"
 
 namespace {
 

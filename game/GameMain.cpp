@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/resource/PackedScene.h"
 #include "engine/resource/ResourceLoader.h"
+#include "engine/scene/PackedScene.h"
 #include "engine/scene/SceneTree.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/BroadCastManager.h"

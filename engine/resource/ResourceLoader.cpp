@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "engine/resource/PackedScene.h"
 #include "engine/resource/Paths.h"
 
 namespace eng {
@@ -11,15 +10,23 @@ namespace {
 
 std::string JsonKind(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "bool";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "bool";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "int";
-        case Json::value_t::number_float: return "real";
-        case Json::value_t::string: return "text";
-        case Json::value_t::array: return "list";
-        case Json::value_t::object: return "object";
-        default: return "?";
+        case Json::value_t::number_unsigned:
+            return "int";
+        case Json::value_t::number_float:
+            return "real";
+        case Json::value_t::string:
+            return "text";
+        case Json::value_t::array:
+            return "list";
+        case Json::value_t::object:
+            return "object";
+        default:
+            return "?";
     }
 }
 
@@ -27,7 +34,9 @@ std::string JsonKind(const Json& j) {
     throw RecordError{"field '" + where + "': " + what};
 }
 
-std::string Expect(const char* kind, const Json& j) { return std::string("expected ") + kind + ", got " + JsonKind(j); }
+std::string Expect(const char* kind, const Json& j) {
+    return std::string("expected ") + kind + ", got " + JsonKind(j);
+}
 
 }  // namespace
 
@@ -36,7 +45,9 @@ std::unordered_map<std::string, std::shared_ptr<Resource>>& ResourceLoader::Cach
     return cache;
 }
 
-void ResourceLoader::ClearCache() { Cache().clear(); }
+void ResourceLoader::ClearCache() {
+    Cache().clear();
+}
 
 std::unordered_map<std::string, ResourceLoader::FileLoader>& ResourceLoader::FileLoaders() {
     static std::unordered_map<std::string, FileLoader> loaders;
@@ -49,7 +60,8 @@ void ResourceLoader::RegisterFileLoader(std::string extension, FileLoader loader
 
 bool ResourceLoader::Exists(const std::string& path) {
     std::error_code ec;
-    return std::filesystem::exists(Paths::Resolve(path), ec) || std::filesystem::exists(Paths::Resolve(path, ".scene"), ec);
+    return std::filesystem::exists(Paths::Resolve(path), ec) ||
+           std::filesystem::exists(Paths::Resolve(path, ".scene"), ec);
 }
 
 Value ResourceLoader::LoadJson(const std::string& path) {
@@ -85,7 +97,8 @@ Value ResourceLoader::ConvertField(const Json& j, const TypeDesc* type, const st
         case ValueType::Vec2:
             if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
                 return Value(Vec2(j[0].get<double>(), j[1].get<double>()));
-            if (j.is_object() && j.contains("x") && j.contains("y") && j["x"].is_number() && j["y"].is_number())
+            if (j.is_object() && j.contains("x") && j.contains("y") && j["x"].is_number() &&
+                j["y"].is_number())
                 return Value(Vec2(j["x"].get<double>(), j["y"].get<double>()));
             Fail(where, Expect("vector [x, y]", j));
         case ValueType::Color: {
@@ -121,7 +134,7 @@ Value ResourceLoader::ConvertField(const Json& j, const TypeDesc* type, const st
             if (j.is_string()) {
                 std::string path = j.get<std::string>();
                 std::string err;
-                if (cls && cls->IsA(PackedScene::StaticClass())) {
+                if (cls && cls->IsA(SceneClass())) {
                     auto s = LoadSceneImpl(path, &err);
                     if (!s) Fail(where, "scene '" + path + "': " + err);
                     return Value(ObjectRef{s, s->GetId()});
@@ -137,7 +150,8 @@ Value ResourceLoader::ConvertField(const Json& j, const TypeDesc* type, const st
             }
             Fail(where, Expect("record (path or object)", j));
         }
-        default: return JsonToValue(j);
+        default:
+            return JsonToValue(j);
     }
 }
 
@@ -156,13 +170,16 @@ void ResourceLoader::ApplyFields(Object& obj, const Json& fields, const std::str
     }
 }
 
-std::shared_ptr<Resource> ResourceLoader::BuildRecord(const Json& j, const ClassInfo* expected, const std::string& where) {
+std::shared_ptr<Resource> ResourceLoader::BuildRecord(const Json& j, const ClassInfo* expected,
+                                                      const std::string& where) {
     if (!j.is_object()) Fail(where.empty() ? "(root)" : where, Expect("object", j));
     const ClassInfo* cls = expected;
     if (auto t = j.find("class"); t != j.end()) {
         if (!t->is_string()) Fail(where.empty() ? "class" : where + ".class", Expect("text", *t));
         cls = ClassDB::Find(t->get<std::string>());
-        if (!cls) Fail(where.empty() ? "class" : where + ".class", "unknown record class '" + t->get<std::string>() + "'");
+        if (!cls)
+            Fail(where.empty() ? "class" : where + ".class",
+                 "unknown record class '" + t->get<std::string>() + "'");
         if (expected && !cls->IsA(*expected))
             Fail(where.empty() ? "class" : where + ".class", cls->Name() + " is not a " + expected->Name());
     }
@@ -178,7 +195,8 @@ std::shared_ptr<Resource> ResourceLoader::BuildRecord(const Json& j, const Class
     return out;
 }
 
-std::shared_ptr<Resource> ResourceLoader::RecordFromJson(const Json& j, const ClassInfo* expected, const std::string& where) {
+std::shared_ptr<Resource> ResourceLoader::RecordFromJson(const Json& j, const ClassInfo* expected,
+                                                         const std::string& where) {
     try {
         return BuildRecord(j, expected, "");
     } catch (const RecordError& e) {
@@ -197,7 +215,8 @@ std::shared_ptr<Resource> ResourceLoader::LoadRecord(const std::string& path, co
 std::shared_ptr<Resource> ResourceLoader::LoadRecordImpl(const std::string& path, const ClassInfo* expected,
                                                          std::string* error) {
     // Files that are not JSON records (sounds, pictures) have loaders of their own by extension.
-    if (auto fl = FileLoaders().find(std::filesystem::path(path).extension().string()); fl != FileLoaders().end()) {
+    if (auto fl = FileLoaders().find(std::filesystem::path(path).extension().string());
+        fl != FileLoaders().end()) {
         std::shared_ptr<Resource> r = fl->second(path);
         if (!r) {
             *error = path + ": could not be loaded";
@@ -244,35 +263,6 @@ std::shared_ptr<Resource> ResourceLoader::LoadRecordImpl(const std::string& path
     r->SetPath(path);
     cache[path] = r;
     return r;
-}
-
-std::shared_ptr<PackedScene> ResourceLoader::LoadScene(const std::string& path) {
-    std::string err;
-    auto s = LoadSceneImpl(path, &err);
-    if (!s) LogLine(err);
-    return s;
-}
-
-std::shared_ptr<PackedScene> ResourceLoader::LoadSceneImpl(const std::string& path, std::string* error) {
-    auto& cache = Cache();
-    if (auto it = cache.find("scene:" + path); it != cache.end()) return std::dynamic_pointer_cast<PackedScene>(it->second);
-    auto file = Paths::Resolve(path, ".scene");
-    auto text = Paths::ReadText(file);
-    if (!text) {
-        *error = file.string() + ": scene file not found";
-        return nullptr;
-    }
-    std::string err;
-    auto j = ParseJson(*text, &err);
-    if (!j || !j->is_object()) {
-        *error = file.string() + ": invalid scene JSON" + (err.empty() ? "" : ": " + err);
-        return nullptr;
-    }
-    auto scene = std::make_shared<PackedScene>();
-    scene->SetPath(path);
-    scene->SetData(std::move(*j));
-    cache["scene:" + path] = scene;
-    return scene;
 }
 
 }  // namespace eng

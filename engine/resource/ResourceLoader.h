@@ -19,7 +19,8 @@ struct RecordError {
 };
 
 /// Loads records and scenes by data path through one cache, so a path always yields the same object.
-/// A record's "class" key picks its registered class ("type" is an ordinary field name). Failures print one line and yield null.
+/// A record's "class" key picks its registered class ("type" is an ordinary field name). Failures print one
+/// line and yield null.
 class ResourceLoader {
 public:
     static std::shared_ptr<Resource> LoadRecord(const std::string& path, const ClassInfo* expected = nullptr);
@@ -39,20 +40,25 @@ public:
     static void ClearCache();
 
     /// Builds a record from JSON (used for inline records and tests). Throws RecordError.
-    static std::shared_ptr<Resource> BuildRecord(const Json& j, const ClassInfo* expected, const std::string& where);
+    static std::shared_ptr<Resource> BuildRecord(const Json& j, const ClassInfo* expected,
+                                                 const std::string& where);
     /// Converts JSON to a field's type. Throws RecordError naming `where`.
     static Value ConvertField(const Json& j, const TypeDesc* type, const std::string& where);
     /// Sets every key of a JSON object on obj as a property. Throws RecordError.
     static void ApplyFields(Object& obj, const Json& fields, const std::string& where, bool skipType);
 
     /// Same, without throwing: returns the record or null after printing the error.
-    static std::shared_ptr<Resource> RecordFromJson(const Json& j, const ClassInfo* expected, const std::string& where);
+    static std::shared_ptr<Resource> RecordFromJson(const Json& j, const ClassInfo* expected,
+                                                    const std::string& where);
 
 private:
     /// Loaders that hand their error back instead of printing it, for nested loads.
     static std::shared_ptr<Resource> LoadRecordImpl(const std::string& path, const ClassInfo* expected,
                                                     std::string* error);
-    static std::shared_ptr<PackedScene> LoadSceneImpl(const std::string& path, std::string* error);
+    // Scenes are built by the scene layer, which defines these (engine/scene/PackedScene.cpp), so
+    // this header needs no scene type.
+    static std::shared_ptr<Resource> LoadSceneImpl(const std::string& path, std::string* error);
+    static const ClassInfo& SceneClass();
     static std::unordered_map<std::string, std::shared_ptr<Resource>>& Cache();
     static std::unordered_map<std::string, FileLoader>& FileLoaders();
 };

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/resource/PackedScene.h"
 #include "engine/resource/ResourceLoader.h"
+#include "engine/scene/PackedScene.h"
 #include "engine/scene/Tween.h"
 
 namespace eng {

@@ -6,16 +6,16 @@
 
 #include "engine/core/ClassDB.h"
 #include "engine/core/Log.h"
-#include "engine/resource/PackedScene.h"
 #include "engine/resource/ResourceLoader.h"
 #include "engine/scene/Node2D.h"
+#include "engine/scene/PackedScene.h"
 #include "engine/scene/SceneTree.h"
 #include "game/Core/GameSaveConfig.h"
 #include "game/Core/GameSaveManager.h"
 #include "game/Core/ObjectManager.h"
 #include "game/Prefab/Battle/BattleSun/BattleSun.h"
-#include "game/Script/BattlePlant.h"
-#include "game/Script/BattleZombie.h"
+#include "game/Script/Character/BattlePlant.h"
+#include "game/Script/Character/BattleZombie.h"
 
 namespace game {
 

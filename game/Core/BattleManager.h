@@ -8,13 +8,13 @@
 #include "engine/core/Value.h"
 #include "engine/scene/Node.h"
 #include "game/Core/BattleManagerControl.h"
+#include "game/Core/CharacterTypes.h"
 #include "game/Resource/Battle/BattleConfig.h"
 #include "game/Resource/Battle/LevelDebuffConfig.h"
 #include "game/Resource/Battle/LevelLimitConfig.h"
 #include "game/Resource/Battle/SpawnConfig.h"
 #include "game/Resource/Packet/PacketConfig.h"
 #include "game/Resource/Packet/ShovelConfig.h"
-#include "game/Script/BattleCharacter.h"
 
 namespace eng {
 class SceneTree;
@@ -24,6 +24,7 @@ class Area2D;
 namespace game {
 
 class BattleSun;
+class BattleCharacter;
 class BattlePlant;
 class BattleZombie;
 
@@ -122,7 +123,7 @@ public:
     // the engine's order, with each area's parent as the character (one entry per area). The lists
     // hold this frame's characters: use them at once, or keep Weak references. The forms with an
     // `out` list refill the caller's storage, so a query made every frame need not allocate.
-    using CAMP = BattleCharacter::CAMP;
+    using CAMP = game::CAMP;
     using CharacterList = std::vector<BattleCharacter*>;
     /// Characters at or right of this x are off the field unless a query asks for all.
     static constexpr double kFieldEndX = 1050.0;

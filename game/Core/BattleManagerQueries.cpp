@@ -6,8 +6,8 @@
 #include "engine/physics/Area2D.h"
 #include "engine/scene/SceneTree.h"
 #include "game/Core/BattleManager.h"
-#include "game/Script/BattlePlant.h"
-#include "game/Script/BattleZombie.h"
+#include "game/Script/Character/BattlePlant.h"
+#include "game/Script/Character/BattleZombie.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 
 #include "engine/audio/AudioStream.h"
 #include "engine/core/Value.h"
-#include "engine/resource/PackedScene.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/PackedScene.h"
 
 namespace eng {
 class SceneTree;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/resource/PackedScene.h"
 #include "engine/scene/Node2D.h"
+#include "engine/scene/PackedScene.h"
 #include "game/Core/PoolConfig.h"
 #include "game/Core/PoolInitConfig.h"
 

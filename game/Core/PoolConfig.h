@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/resource/PackedScene.h"
 #include "engine/resource/Resource.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/PackedScene.h"
 
 namespace game {
 

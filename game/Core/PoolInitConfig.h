@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/resource/PackedScene.h"
 #include "engine/resource/Resource.h"
+#include "engine/scene/PackedScene.h"
 
 namespace game {
 

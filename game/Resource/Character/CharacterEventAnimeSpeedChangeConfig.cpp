@@ -2,7 +2,7 @@
 
 #include "engine/core/ClassDB.h"
 #include "engine/resource/ResourceLoader.h"
-#include "game/Script/BattleCharacter.h"
+#include "game/Script/Character/BattleCharacter.h"
 
 namespace game {
 

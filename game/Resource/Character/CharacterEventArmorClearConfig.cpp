@@ -1,7 +1,7 @@
 #include "game/Resource/Character/CharacterEventArmorClearConfig.h"
 
 #include "engine/core/ClassDB.h"
-#include "game/Script/BattleCharacter.h"
+#include "game/Script/Character/BattleCharacter.h"
 
 namespace game {
 

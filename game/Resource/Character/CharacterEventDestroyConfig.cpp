@@ -2,8 +2,8 @@
 
 #include "engine/core/ClassDB.h"
 #include "engine/resource/ResourceLoader.h"
-#include "game/Script/BattlePlant.h"
-#include "game/Script/BattleZombie.h"
+#include "game/Script/Character/BattlePlant.h"
+#include "game/Script/Character/BattleZombie.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "engine/anim/SlotFollower.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SoftwareRenderer.h"
-#include "engine/resource/PackedScene.h"
+#include "engine/scene/PackedScene.h"
 #include "engine/scene/SceneTree.h"
 #include "tests/engine/anim/AnimTestSupport.h"
 

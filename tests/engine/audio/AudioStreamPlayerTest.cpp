@@ -10,7 +10,7 @@
 #include "engine/audio/AudioStreamRandomizer.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
-#include "engine/resource/PackedScene.h"
+#include "engine/scene/PackedScene.h"
 #include "engine/scene/SceneTree.h"
 
 using namespace eng;

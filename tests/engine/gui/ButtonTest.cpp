@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gui/Button.h"
-#include "engine/resource/PackedScene.h"
+#include "engine/scene/PackedScene.h"
 #include "tests/engine/gui/GuiFixture.h"
 
 using namespace eng;

@@ -2,7 +2,7 @@
 
 #include "engine/gui/HSlider.h"
 #include "engine/gui/ProgressBar.h"
-#include "engine/resource/PackedScene.h"
+#include "engine/scene/PackedScene.h"
 #include "tests/engine/gui/GuiFixture.h"
 
 using namespace eng;

@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/AreaSpace.h"
 #include "engine/physics/CollisionShape2D.h"
-#include "engine/resource/PackedScene.h"
+#include "engine/scene/PackedScene.h"
 #include "engine/scene/SceneTree.h"
 
 using namespace eng;

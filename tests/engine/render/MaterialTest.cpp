@@ -4,7 +4,7 @@
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/ShapeNode2D.h"
 #include "engine/render/SoftwareRenderer.h"
-#include "engine/resource/PackedScene.h"
+#include "engine/scene/PackedScene.h"
 #include "engine/scene/SceneTree.h"
 
 using namespace eng;

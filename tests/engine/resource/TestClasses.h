@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/resource/PackedScene.h"
 #include "engine/resource/Paths.h"
 #include "engine/resource/Resource.h"
 #include "engine/resource/ResourceLoader.h"
 #include "engine/scene/Node2D.h"
+#include "engine/scene/PackedScene.h"
 #include "engine/scene/Timer.h"
 
 // Small record and node classes for the loader and scene tests, registered in TestClasses.cpp.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/ClassDB.h"
-#include "engine/resource/PackedScene.h"
+#include "engine/scene/PackedScene.h"
 #include "engine/scene/SceneTree.h"
 
 using namespace eng;

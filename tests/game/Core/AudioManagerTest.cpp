@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/resource/PackedScene.h"
 #include "engine/resource/ResourceLoader.h"
+#include "engine/scene/PackedScene.h"
 #include "engine/scene/SceneTree.h"
 #include "game/Core/AudioManager.h"
 #include "game/Resource/Character/ZombieConfig.h"

@@ -7,7 +7,7 @@
 #include "engine/physics/Area2D.h"
 #include "engine/physics/CollisionShape2D.h"
 #include "game/Core/BattleManager.h"
-#include "tests/game/Script/BattleFieldFixture.h"
+#include "tests/game/Script/Character/BattleFieldFixture.h"
 
 namespace gametest {
 namespace {

@@ -7,14 +7,14 @@
 #include <limits>
 
 #include "engine/core/ClassDB.h"
-#include "engine/resource/PackedScene.h"
 #include "engine/scene/Node2D.h"
+#include "engine/scene/PackedScene.h"
 #include "game/Core/GameSaveManager.h"
 #include "game/Core/Global.h"
 #include "game/Core/ObjectManager.h"
 #include "game/Prefab/Battle/BattleSun/BattleSun.h"
-#include "game/Script/BattlePlant.h"
-#include "game/Script/BattleZombie.h"
+#include "game/Script/Character/BattlePlant.h"
+#include "game/Script/Character/BattleZombie.h"
 #include "tests/game/GameTestEnv.h"
 
 namespace gametest {

@@ -2,7 +2,7 @@
 
 #include "engine/gui/Control.h"
 #include "engine/render/Canvas.h"
-#include "engine/resource/PackedScene.h"
+#include "engine/scene/PackedScene.h"
 #include "engine/resource/ResourceLoader.h"
 #include "engine/scene/Node.h"
 

@@ -15,7 +15,7 @@
 #include "game/Resource/Character/CharacterEventHurtConfig.h"
 #include "game/Resource/Character/CharacterEventIcetrapConfig.h"
 #include "game/Resource/Character/CharacterEventSpeenDownConfig.h"
-#include "tests/game/Script/BattleFieldFixture.h"
+#include "tests/game/Script/Character/BattleFieldFixture.h"
 
 namespace gametest {
 

@@ -1,8 +1,8 @@
-#include "game/Script/BattleTombstone.h"
+#include "game/Script/Character/BattleTombstone.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/game/Script/BattleFieldFixture.h"
+#include "tests/game/Script/Character/BattleFieldFixture.h"
 
 namespace gametest {
 namespace {

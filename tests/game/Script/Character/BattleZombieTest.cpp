@@ -1,10 +1,10 @@
-#include "game/Script/BattleZombie.h"
+#include "game/Script/Character/BattleZombie.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "tests/game/Script/BattleFieldFixture.h"
+#include "tests/game/Script/Character/BattleFieldFixture.h"
 
 namespace gametest {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/Script/ShaderMaterial.h"
+#include "game/Script/Sprite/ShaderMaterial.h"
 
 #include "engine/core/ClassDB.h"
 

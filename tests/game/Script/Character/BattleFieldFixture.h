@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/resource/PackedScene.h"
 #include "engine/resource/Paths.h"
 #include "engine/resource/ResourceLoader.h"
 #include "engine/scene/Node2D.h"
+#include "engine/scene/PackedScene.h"
 #include "engine/scene/SceneTree.h"
 #include "game/Core/AudioManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/ObjectManager.h"
 #include "game/Prefab/Battle/BattleSun/BattleSun.h"
-#include "game/Script/BattleCharacter.h"
-#include "game/Script/BattlePlant.h"
-#include "game/Script/BattleTombstone.h"
-#include "game/Script/BattleZombie.h"
+#include "game/Script/Character/BattleCharacter.h"
+#include "game/Script/Character/BattlePlant.h"
+#include "game/Script/Character/BattleTombstone.h"
+#include "game/Script/Character/BattleZombie.h"
 
 namespace gametest {
 

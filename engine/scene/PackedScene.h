@@ -15,8 +15,8 @@ class Node;
 ///   { "extends": "Base/Scene"?, "root": NODE }
 ///   NODE = { "class": "Node2D" | "instance": "Sub/Scene", "name": "N", "unique": bool,
 ///            "props": { field: value }, "groups": [..], "children": [NODE..],
-///            "connections": [ { "signal": "pressed", "to": "../X", "method": "OnPressed", "oneShot": bool } ],
-///            "edit": { "Child/Path": { "props": {...} } } }
+///            "connections": [ { "signal": "pressed", "to": "../X", "method": "OnPressed", "oneShot": bool }
+///            ], "edit": { "Child/Path": { "props": {...} } } }
 /// Values follow the field's type; {"node": "path"} refers to another node of the scene (resolved
 /// after the tree is built, relative to the node being set).
 class PackedScene : public Resource {

@@ -1,4 +1,4 @@
-#include "game/Script/BattleZombie.h"
+#include "game/Script/Character/BattleZombie.h"
 
 #include <cmath>
 

@@ -8,11 +8,12 @@
 #include "engine/core/Handle.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Sprite2D.h"
-#include "engine/resource/PackedScene.h"
 #include "engine/scene/Node2D.h"
+#include "engine/scene/PackedScene.h"
 #include "engine/scene/Task.h"
 #include "engine/scene/Timer.h"
 #include "engine/scene/Tween.h"
+#include "game/Core/CharacterTypes.h"
 #include "game/Resource/Character/BreakPartConfig.h"
 #include "game/Resource/Character/CharacterConfig.h"
 #include "game/Script/Character/CharacterInstance.h"
@@ -34,11 +35,9 @@ struct HurtShot : ShotTraits {
 class BattleCharacter : public eng::Node2D {
     ENG_CLASS(BattleCharacter, eng::Node2D)
 public:
-    /// A character targets and is targeted by characters of another camp; ALL is neither side.
-    enum class CAMP { PLANT = 0, ZOMBIE = 1, ALL = 2 };
-    /// The character's own processing mode (not the engine node's): INVINCIBLE takes nothing and is
-    /// skipped by projectiles and target queries; INVINCIBLE_BULLET takes nothing but is still found.
-    enum class PROCESS { DEFAULT = 0, INVINCIBLE = 1, INVINCIBLE_BULLET = 2 };
+    using CAMP = game::CAMP;
+    using PROCESS = game::PROCESS;
+    using Kind = CharacterKind;
 
     static constexpr const char* kMaterialPath = "Assets/Shader/Character/Character";
     static constexpr const char* kBreakPartDropScene = "Prefab/Character/BreakPart/BreakPartDrop";
@@ -129,8 +128,6 @@ public:
     void LevelAdd(int num);
     void LevelDown(int num);
 
-    /// What the queries tell apart without a cast.
-    enum class Kind { OTHER, PLANT, ZOMBIE };
     Kind GetKind() const { return kind_; }
 
     /// Whether Destroy has run (the node is then gone at the end of the frame).

@@ -1,4 +1,4 @@
-#include "game/Script/BattleCharacter.h"
+#include "game/Script/Character/BattleCharacter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "game/Prefab/Character/BreakPart/BreakPartDrop.h"
 #include "game/Script/Particles/OneShotParticles.h"
-#include "tests/game/Script/BattleFieldFixture.h"
+#include "tests/game/Script/Character/BattleFieldFixture.h"
 
 namespace gametest {
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Script/BattleCharacter.h"
+#include "game/Script/Character/BattleCharacter.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/Script/BattlePlant.h"
+#include "game/Script/Character/BattlePlant.h"
 
 #include "engine/core/ClassDB.h"
 #include "engine/core/Log.h"

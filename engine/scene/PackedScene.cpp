@@ -1,10 +1,11 @@
-#include "engine/resource/PackedScene.h"
+#include "engine/scene/PackedScene.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/core/ClassDB.h"
 #include "engine/core/Log.h"
+#include "engine/resource/Paths.h"
 #include "engine/resource/ResourceLoader.h"
 #include "engine/scene/Node.h"
 
@@ -57,9 +58,11 @@ struct Builder {
         std::unique_ptr<Node> node;
         if (auto inst = j.find("instance"); inst != j.end()) {
             auto sub = ResourceLoader::LoadScene(inst->get<std::string>());
-            if (!sub) throw RecordError{"node '" + where + "': scene '" + inst->get<std::string>() + "' not found"};
+            if (!sub)
+                throw RecordError{"node '" + where + "': scene '" + inst->get<std::string>() + "' not found"};
             node = sub->Instantiate();
-            if (!node) throw RecordError{"node '" + where + "': scene '" + inst->get<std::string>() + "' failed"};
+            if (!node)
+                throw RecordError{"node '" + where + "': scene '" + inst->get<std::string>() + "' failed"};
         } else {
             std::string cls = j.value("class", "Node");
             std::unique_ptr<Object> obj = ClassDB::Create(cls);
@@ -81,7 +84,8 @@ struct Builder {
             for (auto it = edit->begin(); it != edit->end(); ++it) {
                 Node* target = node->GetNodeOrNull(it.key());
                 if (!target) throw RecordError{"node '" + here + "': no node '" + it.key() + "' to edit"};
-                if (auto p = it.value().find("props"); p != it.value().end()) ApplyProps(*target, *p, here + "/" + it.key());
+                if (auto p = it.value().find("props"); p != it.value().end())
+                    ApplyProps(*target, *p, here + "/" + it.key());
             }
         }
         if (auto children = j.find("children"); children != j.end()) {
@@ -109,7 +113,8 @@ struct Builder {
             if (!n) continue;
             Node* target = n->GetNodeOrNull(r.path);
             if (!target) {
-                LogLine(file + ": field '" + r.property + "' of '" + n->GetName() + "' names missing node '" + r.path + "'");
+                LogLine(file + ": field '" + r.property + "' of '" + n->GetName() + "' names missing node '" +
+                        r.path + "'");
                 continue;
             }
             Value v(static_cast<Object*>(target));
@@ -127,8 +132,8 @@ struct Builder {
             SignalBase* sig = from->GetSignal(c.signal);
             Node* to = from->GetNodeOrNull(c.to);
             if (!sig || !to || !to->HasMethod(c.method)) {
-                LogLine(file + ": cannot connect '" + c.signal + "' of '" + from->GetName() + "' to '" + c.to + "." +
-                        c.method + "'");
+                LogLine(file + ": cannot connect '" + c.signal + "' of '" + from->GetName() + "' to '" +
+                        c.to + "." + c.method + "'");
                 continue;
             }
             Weak<Node> target(to);
@@ -196,6 +201,39 @@ std::unique_ptr<Node> PackedScene::Instantiate() const {
         LogLine(GetPath() + ": malformed scene: " + std::string(e.what()));
         return nullptr;
     }
+}
+
+const ClassInfo& ResourceLoader::SceneClass() {
+    return PackedScene::StaticClass();
+}
+
+std::shared_ptr<PackedScene> ResourceLoader::LoadScene(const std::string& path) {
+    std::string err;
+    auto s = std::static_pointer_cast<PackedScene>(LoadSceneImpl(path, &err));
+    if (!s) LogLine(err);
+    return s;
+}
+
+std::shared_ptr<Resource> ResourceLoader::LoadSceneImpl(const std::string& path, std::string* error) {
+    auto& cache = Cache();
+    if (auto it = cache.find("scene:" + path); it != cache.end()) return it->second;
+    auto file = Paths::Resolve(path, ".scene");
+    auto text = Paths::ReadText(file);
+    if (!text) {
+        *error = file.string() + ": scene file not found";
+        return nullptr;
+    }
+    std::string err;
+    auto j = ParseJson(*text, &err);
+    if (!j || !j->is_object()) {
+        *error = file.string() + ": invalid scene JSON" + (err.empty() ? "" : ": " + err);
+        return nullptr;
+    }
+    auto scene = std::make_shared<PackedScene>();
+    scene->SetPath(path);
+    scene->SetData(std::move(*j));
+    cache["scene:" + path] = scene;
+    return scene;
 }
 
 }  // namespace eng

@@ -1,4 +1,4 @@
-#include "game/Script/BattleTombstone.h"
+#include "game/Script/Character/BattleTombstone.h"
 
 #include <algorithm>
 #include <cmath>

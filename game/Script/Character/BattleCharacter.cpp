@@ -1,4 +1,4 @@
-#include "game/Script/BattleCharacter.h"
+#include "game/Script/Character/BattleCharacter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "game/Core/BattleManager.h"
 #include "game/Core/ObjectManager.h"
 #include "game/Prefab/Battle/BattleSun/BattleSun.h"
-#include "game/Script/ShaderMaterial.h"
+#include "game/Script/Sprite/ShaderMaterial.h"
 
 namespace game {
 

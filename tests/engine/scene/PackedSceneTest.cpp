@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/resource/PackedScene.h"
 #include "engine/resource/ResourceLoader.h"
+#include "engine/scene/PackedScene.h"
 #include "engine/scene/SceneTree.h"
 #include "tests/engine/core/LogCapture.h"
 #include "tests/engine/resource/TestClasses.h"

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace game {
+
+/// A character targets and is targeted by characters of another camp; ALL is neither side.
+enum class CAMP { PLANT = 0, ZOMBIE = 1, ALL = 2 };
+
+/// A character's own processing mode (not the engine node's): INVINCIBLE takes nothing and is
+/// skipped by projectiles and target queries; INVINCIBLE_BULLET takes nothing but is still found.
+enum class PROCESS { DEFAULT = 0, INVINCIBLE = 1, INVINCIBLE_BULLET = 2 };
+
+/// What the queries tell apart without a cast.
+enum class CharacterKind { OTHER, PLANT, ZOMBIE };
+
+}  // namespace game
