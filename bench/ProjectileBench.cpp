@@ -22,8 +22,8 @@
 #include "game/Resource/Character/PlantConfig.h"
 #include "game/Resource/Character/ZombieConfig.h"
 #include "game/Resource/Projectile/ProjectileEventConfig.h"
-#include "game/Script/BattlePlant.h"
-#include "game/Script/BattleZombie.h"
+#include "game/Script/Character/BattlePlant.h"
+#include "game/Script/Character/BattleZombie.h"
 
 // Counts every allocation of the program, so a frame's allocations can be read off.
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/ClassDB.h"
 #include "game/Prefab/Projectile/BattleProjectile/BattleProjectile.h"
-#include "game/Script/BattleZombie.h"
+#include "game/Script/Character/BattleZombie.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ClassDB.h"
-#include "game/Script/BattleCharacter.h"
+#include "game/Script/Character/BattleCharacter.h"
 
 namespace game {
 

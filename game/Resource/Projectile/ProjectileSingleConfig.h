@@ -5,9 +5,9 @@
 
 #include "engine/audio/AudioStream.h"
 #include "engine/core/Math.h"
-#include "engine/resource/PackedScene.h"
+#include "engine/scene/PackedScene.h"
 #include "engine/resource/Resource.h"
-#include "game/Script/BattleCharacter.h"
+#include "game/Script/Character/BattleCharacter.h"
 
 namespace game {
 

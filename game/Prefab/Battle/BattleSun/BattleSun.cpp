@@ -10,6 +10,7 @@ ENG_REGISTER(BattleSun, "BattleSun") {
     c.Prop("die", &BattleSun::die);
     c.Prop("isCollect", &BattleSun::isCollect);
     c.Prop("aliveTime", &BattleSun::aliveTime);
+    c.Prop("bodyMoveComponent", &BattleSun::bodyMoveComponent);
     c.Method("Init", &BattleSun::Init);
 }
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Node2D.h"
 #include "engine/scene/Tween.h"
 #include "game/Resource/Projectile/ProjectileSingleConfig.h"
-#include "game/Script/BattleCharacter.h"
+#include "game/Script/Character/BattleCharacter.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/Resource/Projectile/ProjectileEventSpeedDownConfig.h"
 #include "game/Resource/Projectile/ProjectileRandomizer.h"
 #include "game/Resource/Projectile/ProjectileSingle.h"
-#include "tests/game/Script/BattleFieldFixture.h"
+#include "tests/game/Script/Character/BattleFieldFixture.h"
 
 namespace gametest {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/Prefab/Projectile/BattleProjectile/BattleProjectile.h"
 #include "game/Resource/Projectile/ProjectileEventConfig.h"
 #include "game/Resource/Projectile/ProjectileSingleConfig.h"
-#include "tests/game/Script/BattleFieldFixture.h"
+#include "tests/game/Script/Character/BattleFieldFixture.h"
 
 namespace gametest {
 
