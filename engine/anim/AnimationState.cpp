@@ -25,11 +25,26 @@ constexpr int kMaxLoopsPerUpdate = 1000;
 
 AnimationState::~AnimationState() {
     *alive_ = false;
+    for (Track& t : tracks_) DropTrack(t);
 }
 
 void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
     data_ = std::move(data);
     ClearTracks();
+}
+
+void AnimationState::Drop(TrackEntry& e) {
+    e.state_ = nullptr;
+    for (size_t i = delivered_; i < reports_.size(); ++i)
+        if (reports_[i].entry.get() == &e) reports_[i].dropped = true;
+}
+
+void AnimationState::DropTrack(Track& t) {
+    if (t.current) Drop(*t.current);
+    for (auto& q : t.queue) Drop(*q);
+    t.current.reset();
+    t.queue.clear();
+    ++poseVersion_;
 }
 
 AnimationState::Track& AnimationState::TrackAt(int track) {
@@ -47,6 +62,7 @@ std::shared_ptr<TrackEntry> AnimationState::MakeEntry(int track, const std::stri
     e->end_ = e->animation_->duration;
     e->loop_ = loop;
     e->track_ = track;
+    e->state_ = this;
     return e;
 }
 
@@ -54,7 +70,7 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::s
     auto e = MakeEntry(track, name, loop);
     if (!e) return nullptr;
     Track& t = TrackAt(track);
-    t.queue.clear();
+    DropTrack(t);
     t.current = e;
     return e;
 }
@@ -66,6 +82,7 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const std::s
     Track& t = TrackAt(track);
     if (!t.current) {
         t.current = e;
+        ++poseVersion_;
         return e;
     }
     if (delay <= 0.0) {
@@ -91,12 +108,23 @@ std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
 
 void AnimationState::ClearTrack(int track) {
     if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return;
-    tracks_[track].current.reset();
-    tracks_[track].queue.clear();
+    DropTrack(tracks_[track]);
 }
 
 void AnimationState::ClearTracks() {
+    for (Track& t : tracks_) DropTrack(t);
     tracks_.clear();
+}
+
+void AnimationState::OnSeek(TrackEntry& entry, bool loopEnd) {
+    ++poseVersion_;
+    if (!loopEnd) return;
+    if (entry.track_ < 0 || static_cast<size_t>(entry.track_) >= tracks_.size()) return;
+    const std::shared_ptr<TrackEntry>& current = tracks_[entry.track_].current;
+    if (current.get() != &entry) return;  // a queued entry has not played a loop yet
+    ++entry.completions_;
+    reports_.push_back(Report{ReportKind::Complete, current, {}});
+    Deliver();
 }
 
 void AnimationState::QueueEvents(const std::shared_ptr<TrackEntry>& entry, double from, double to,
@@ -110,6 +138,7 @@ void AnimationState::QueueEvents(const std::shared_ptr<TrackEntry>& entry, doubl
 
 void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, double d) {
     if (!(d > 0.0)) return;  // a frozen play head passes nothing
+    ++poseVersion_;
     double end = entry->end_;
     double t0 = entry->trackTime_;
     double t1 = t0 + d;
@@ -156,12 +185,14 @@ bool AnimationState::Deliver() {
     if (delivering_) return true;  // the outer delivery carries on with what was added
     delivering_ = true;
     auto alive = alive_;
-    for (size_t i = 0; i < reports_.size(); ++i) {
-        Report r = reports_[i];
+    for (delivered_ = 0; delivered_ < reports_.size();) {
+        Report r = reports_[delivered_++];
+        if (r.dropped) continue;
         if (listener_) listener_(r.kind, r.entry, r.event);
         if (!*alive) return false;
     }
     reports_.clear();
+    delivered_ = 0;
     delivering_ = false;
     return true;
 }
@@ -179,6 +210,8 @@ bool AnimationState::UpdateTrack(int index, double d) {
         double rest = entry->trackTime_ - next->delay_;
         tracks_[index].queue.pop_front();
         tracks_[index].current = next;
+        entry->state_ = nullptr;
+        ++poseVersion_;
         entry = next;
         Advance(entry, rest);
         if (!Deliver()) return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -24,8 +25,9 @@ class SkeletonData;
 ///     non-looping one.
 /// While a completion is reported the completing entry is still the track's current one; a
 /// queued entry takes over only after the reports of its predecessor were delivered, and then
-/// plays on by the time left over. A listener that sets a new animation on the track ends the
-/// track's update for this frame.
+/// plays on by the time left over. A listener that sets a new animation on the track (or clears
+/// it) ends the track's update for this frame, and the reports still pending for the entries it
+/// replaced are dropped: a cut-off animation completes no more and raises no more events.
 class AnimationState : public Object {
     ENG_CLASS(AnimationState, Object)
 public:
@@ -59,6 +61,12 @@ public:
     void Update(double delta);
     /// Poses the skeleton from the current entries, over its setup pose.
     void Apply(Skeleton& skeleton) const;
+    /// Changes whenever what Apply would pose changes (a play head moved, an entry started or
+    /// went), so a pose can be kept until it does.
+    uint64_t GetPoseVersion() const { return poseVersion_; }
+
+    /// Called by an entry whose play head was moved by hand; loopEnd reports its completion.
+    void OnSeek(TrackEntry& entry, bool loopEnd);
 
 private:
     struct Track {
@@ -69,9 +77,13 @@ private:
         ReportKind kind;
         std::shared_ptr<TrackEntry> entry;
         std::string event;
+        bool dropped = false;
     };
     std::shared_ptr<TrackEntry> MakeEntry(int track, const std::string& name, bool loop);
     Track& TrackAt(int track);
+    /// Takes the track's current and queued entries off it, with their pending reports.
+    void DropTrack(Track& t);
+    void Drop(TrackEntry& e);
     /// Moves the entry's play head by d and queues what it passes.
     void Advance(const std::shared_ptr<TrackEntry>& entry, double d);
     void QueueEvents(const std::shared_ptr<TrackEntry>& entry, double from, double to, bool includeFrom);
@@ -84,6 +96,8 @@ private:
     std::vector<Report> reports_;
     Listener listener_;
     double timeScale_ = 1.0;
+    uint64_t poseVersion_ = 0;
+    size_t delivered_ = 0;  // reports before this index were handed over
     bool delivering_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,6 +1,5 @@
 #include "engine/anim/BoneFollower.h"
 
-#include "engine/anim/FollowerPlacement.h"
 #include "engine/anim/SkeletonSprite.h"
 #include "engine/core/ClassDB.h"
 
@@ -12,51 +11,24 @@ ENG_REGISTER(BoneFollower, "BoneFollower") {
     c.Method("SetDriveBone", &BoneFollower::SetDriveBone);
 }
 
-BoneFollower::BoneFollower() : Node2D("BoneFollower") {}
-BoneFollower::BoneFollower(std::string name) : Node2D(std::move(name)) {}
-
-BoneFollower::~BoneFollower() {
-    if (SkeletonSprite* s = sprite_.Get()) s->RemoveFollower(this);
-}
-
-void BoneFollower::SetBoneName(const std::string& bone) {
-    bone_ = bone;
-    Resolve();
-    FollowBone();
-}
+BoneFollower::BoneFollower() : SkeletonFollower("BoneFollower") {}
+BoneFollower::BoneFollower(std::string name) : SkeletonFollower(std::move(name)) {}
 
 void BoneFollower::SetDriveBone(bool drive) {
     drive_ = drive;
-    if (SkeletonSprite* s = sprite_.Get()) s->UpdatePose();
+    if (SkeletonSprite* s = GetSprite()) s->InvalidatePose();
 }
 
-void BoneFollower::Resolve() {
-    SkeletonSprite* s = sprite_.Get();
-    boneIndex_ = s && s->GetSkeleton() ? s->GetSkeleton()->FindBoneIndex(bone_) : -1;
+int BoneFollower::FindPart(const Skeleton& skeleton, const std::string& part) const {
+    return skeleton.FindBoneIndex(part);
 }
 
-void BoneFollower::FollowBone() {
-    SkeletonSprite* s = sprite_.Get();
-    if (drive_ || !s || boneIndex_ < 0) return;
+void BoneFollower::Follow() {
+    SkeletonSprite* s = GetSprite();
+    int bone = GetPartIndex();
+    if (drive_ || !s || bone < 0) return;
     const auto& bones = s->GetSkeleton()->Bones();
-    if (static_cast<size_t>(boneIndex_) >= bones.size()) return;
-    const Transform2D& world = bones[boneIndex_].world;
-    PlaceOnBone(*this, *s, world);
-}
-
-void BoneFollower::OnEnterTree() {
-    if (SkeletonSprite* s = FindFollowedSprite(*this)) {
-        sprite_ = s;
-        s->AddFollower(this);
-    }
-    Resolve();
-    FollowBone();
-}
-
-void BoneFollower::OnExitTree() {
-    if (SkeletonSprite* s = sprite_.Get()) s->RemoveFollower(this);
-    sprite_.Reset();
-    boneIndex_ = -1;
+    if (static_cast<size_t>(bone) < bones.size()) PlaceOnBone(bones[bone].world);
 }
 
 }  // namespace eng

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/anim/BoneFollower.h"
+#include "engine/anim/SkeletonFollower.h"
 #include "engine/anim/Skin.h"
-#include "engine/anim/SlotFollower.h"
 #include "engine/core/ClassDB.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite2D.h"
@@ -39,8 +38,7 @@ SkeletonSprite::SkeletonSprite(std::string name)
 
 SkeletonSprite::~SkeletonSprite() {
     *alive_ = false;
-    for (BoneFollower* f : boneFollowers_) f->sprite_.Reset();
-    for (SlotFollower* f : slotFollowers_) f->sprite_.Reset();
+    for (SkeletonFollower* f : followers_) f->sprite_.Reset();
 }
 
 void SkeletonSprite::SetSkeletonData(std::shared_ptr<SkeletonData> data) {
@@ -48,8 +46,8 @@ void SkeletonSprite::SetSkeletonData(std::shared_ptr<SkeletonData> data) {
     skeleton_ = std::make_unique<Skeleton>(data_);
     state_->SetData(data_);
     if (!skin.empty()) skeleton_->SetSkinByName(skin);
-    for (BoneFollower* f : boneFollowers_) f->Resolve();
-    for (SlotFollower* f : slotFollowers_) f->Resolve();
+    poseDirty_ = true;
+    for (SkeletonFollower* f : followers_) f->Resolve();
 }
 
 void SkeletonSprite::OnReady() {
@@ -80,13 +78,18 @@ bool SkeletonSprite::SetSkinByName(const std::string& name) {
 
 void SkeletonSprite::Process(double delta) {
     auto alive = alive_;
+    updating_ = true;
     state_->Update(delta);
     if (!*alive) return;  // a listener freed the sprite
+    updating_ = false;
     UpdatePose();
 }
 
 void SkeletonSprite::OnReport(AnimationState::ReportKind kind, const std::shared_ptr<TrackEntry>& entry,
                               const std::string& ev) {
+    // A completion from a seek (a follower copying its leader's time) comes between steps: pose
+    // first, so followers already stand where the new loop starts when listeners sample them.
+    if (!updating_ && kind == AnimationState::ReportKind::Complete) UpdatePose();
     if (kind == AnimationState::ReportKind::Event)
         animationEvent.Emit(this, state_.get(), entry, ev);
     else
@@ -94,30 +97,34 @@ void SkeletonSprite::OnReport(AnimationState::ReportKind kind, const std::shared
 }
 
 void SkeletonSprite::UpdatePose() {
-    state_->Apply(*skeleton_);
     auto& bones = skeleton_->Bones();
-    for (Bone& b : bones) b.driven = false;
+    auto driven = [&](const SkeletonFollower* f) {
+        int b = f->DrivenBone();
+        return b >= 0 && static_cast<size_t>(b) < bones.size() ? b : -1;
+    };
     bool anyDriven = false;
-    for (BoneFollower* f : boneFollowers_)
-        if (f->drive_ && f->boneIndex_ >= 0 && static_cast<size_t>(f->boneIndex_) < bones.size())
-            anyDriven = true;
+    for (const SkeletonFollower* f : followers_) anyDriven = anyDriven || driven(f) >= 0;
+    if (!poseDirty_ && posedVersion_ == state_->GetPoseVersion()) {
+        // The pose stands; only driven bones may have moved since (tweens run after the step).
+        if (!anyDriven) return;
+    } else {
+        state_->Apply(*skeleton_);
+        posedVersion_ = state_->GetPoseVersion();
+        poseDirty_ = false;
+    }
+    for (Bone& b : bones) b.driven = false;
     if (anyDriven) {
         Transform2D toLocal = GetGlobalTransform().AffineInverse();
-        for (BoneFollower* f : boneFollowers_) {
-            if (!f->drive_ || f->boneIndex_ < 0 || static_cast<size_t>(f->boneIndex_) >= bones.size())
-                continue;
-            Bone& b = bones[f->boneIndex_];
+        for (SkeletonFollower* f : followers_) {
+            int i = driven(f);
+            if (i < 0) continue;
+            Bone& b = bones[i];
             b.driven = true;
             b.driveWorld = f->GetParent() == this ? f->GetTransform() : toLocal * f->GetGlobalTransform();
         }
     }
     skeleton_->UpdateWorldTransform();
-    SyncFollowers();
-}
-
-void SkeletonSprite::SyncFollowers() {
-    for (BoneFollower* f : boneFollowers_) f->FollowBone();
-    for (SlotFollower* f : slotFollowers_) f->FollowSlot();
+    for (SkeletonFollower* f : followers_) f->Follow();
 }
 
 Transform2D SkeletonSprite::GetBoneLocalTransform(std::string_view bone) {
@@ -141,12 +148,6 @@ Transform2D SkeletonSprite::GetSlotGlobalTransform(std::string_view slot) {
     return GetGlobalTransform() * skeleton_->Bones()[skeleton_->Slots()[i].bone].world;
 }
 
-bool SkeletonSprite::SlotHidden(int slot) const {
-    for (const SlotFollower* f : slotFollowers_)
-        if (f->slotIndex_ == slot && !f->IsVisible()) return true;
-    return false;
-}
-
 void SkeletonSprite::BuildDrawList(std::vector<SkeletonDrawItem>& out) {
     UpdatePose();
     CollectItems(GetGlobalTransform(), out);
@@ -156,11 +157,17 @@ void SkeletonSprite::CollectItems(const Transform2D& base, std::vector<SkeletonD
     out.clear();
     const auto& slots = skeleton_->Slots();
     const auto& bones = skeleton_->Bones();
+    const bool tinted = !followers_.empty();
+    if (tinted) {
+        slotTints_.assign(slots.size(), Color());
+        for (const SkeletonFollower* f : followers_) f->TintSlots(slotTints_);
+    }
     for (size_t i = 0; i < slots.size(); ++i) {
         int slot = static_cast<int>(i);
         const Attachment* a = skeleton_->GetAttachment(slot);
-        if (!a || SlotHidden(slot)) continue;
+        if (!a) continue;
         Color c = slots[i].color * a->color;
+        if (tinted) c = c * slotTints_[i];
         if (c.a <= 0.0) continue;
         SkeletonDrawItem item;
         item.attachment = a;
@@ -173,7 +180,7 @@ void SkeletonSprite::CollectItems(const Transform2D& base, std::vector<SkeletonD
 }
 
 void SkeletonSprite::Draw(Renderer& r) {
-    // Bones driven by followers may have moved since the frame's step (tweens run after it).
+    // Poses only if something moved since the step (driven bones may have: tweens run after it).
     UpdatePose();
     const Transform2D base = r.GetTransform();
     CollectItems(base, drawScratch_);
@@ -205,19 +212,13 @@ void SkeletonSprite::Draw(Renderer& r) {
     r.SetTransform(base);
 }
 
-void SkeletonSprite::AddFollower(BoneFollower* f) {
-    if (std::find(boneFollowers_.begin(), boneFollowers_.end(), f) == boneFollowers_.end())
-        boneFollowers_.push_back(f);
+void SkeletonSprite::AddFollower(SkeletonFollower* f) {
+    if (std::find(followers_.begin(), followers_.end(), f) == followers_.end()) followers_.push_back(f);
+    poseDirty_ = poseDirty_ || f->DrivenBone() >= 0;
 }
-void SkeletonSprite::RemoveFollower(BoneFollower* f) {
-    std::erase(boneFollowers_, f);
-}
-void SkeletonSprite::AddFollower(SlotFollower* f) {
-    if (std::find(slotFollowers_.begin(), slotFollowers_.end(), f) == slotFollowers_.end())
-        slotFollowers_.push_back(f);
-}
-void SkeletonSprite::RemoveFollower(SlotFollower* f) {
-    std::erase(slotFollowers_, f);
+void SkeletonSprite::RemoveFollower(SkeletonFollower* f) {
+    poseDirty_ = poseDirty_ || f->DrivenBone() >= 0;
+    std::erase(followers_, f);
 }
 
 }  // namespace eng

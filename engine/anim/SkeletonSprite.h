@@ -11,8 +11,7 @@
 
 namespace eng {
 
-class BoneFollower;
-class SlotFollower;
+class SkeletonFollower;
 class Skin;
 
 /// One attachment to draw, in canvas coordinates: the attachment's rectangle, circle or picture
@@ -20,14 +19,16 @@ class Skin;
 struct SkeletonDrawItem {
     const Attachment* attachment = nullptr;
     Transform2D transform;
-    Color color;  // slot colour times attachment colour; the sprite's own modulation is not in it
+    Color color;  // slot, follower and attachment colours; the sprite's own modulation is not in it
     int slot = 0;
 };
 
 /// A node that shows and animates a skeleton (put it under a canvas group for a material that acts
 /// on the character as a whole). It advances its animation state in its per-frame
 /// step (so pause, disabled processing and the global time scale apply, times its own time scale),
-/// poses the skeleton and moves its followers.
+/// poses the skeleton and moves its followers. The pose is kept until the animation state moves,
+/// so drawing and queries after the step pose nothing again; only bones driven by followers are
+/// placed anew each time.
 ///
 /// Scene properties: "skeletonData" (record path), "skin" (a named skin of the data),
 /// "animation" with "animationLoop" (played on track 0 when the sprite becomes ready) and
@@ -66,8 +67,10 @@ public:
     Transform2D GetBoneLocalTransform(std::string_view bone);
     Transform2D GetSlotGlobalTransform(std::string_view slot);
 
-    /// Brings the pose up to date now (state, skin, driven bones); done by queries and drawing.
+    /// Brings the pose up to date now (state, driven bones); done by queries and drawing.
     void UpdatePose();
+    /// Makes the next UpdatePose pose from scratch.
+    void InvalidatePose() { poseDirty_ = true; }
     /// The attachments of the visible slots, back to front, in canvas coordinates.
     void BuildDrawList(std::vector<SkeletonDrawItem>& out);
     /// Draws the same list: shapes filled in their colour, pictures tinted by it (a missing picture
@@ -85,10 +88,8 @@ public:
     bool animationLoop = true;
 
     // Followers register themselves.
-    void AddFollower(BoneFollower* f);
-    void RemoveFollower(BoneFollower* f);
-    void AddFollower(SlotFollower* f);
-    void RemoveFollower(SlotFollower* f);
+    void AddFollower(SkeletonFollower* f);
+    void RemoveFollower(SkeletonFollower* f);
 
 protected:
     void OnReady() override;
@@ -96,17 +97,18 @@ protected:
 private:
     void OnReport(AnimationState::ReportKind kind, const std::shared_ptr<TrackEntry>& entry,
                   const std::string& ev);
-    void SyncFollowers();
     /// The draw list relative to base (the sprite's placement in whatever space is wanted).
     void CollectItems(const Transform2D& base, std::vector<SkeletonDrawItem>& out);
-    bool SlotHidden(int slot) const;
 
     std::shared_ptr<SkeletonData> data_;
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
-    std::vector<BoneFollower*> boneFollowers_;
-    std::vector<SlotFollower*> slotFollowers_;
+    std::vector<SkeletonFollower*> followers_;
     std::vector<SkeletonDrawItem> drawScratch_;
+    std::vector<Color> slotTints_;
+    uint64_t posedVersion_ = 0;
+    bool poseDirty_ = true;
+    bool updating_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,40 +1,32 @@
 #pragma once
 #include <string>
+#include <vector>
 
-#include "engine/core/Handle.h"
-#include "engine/scene/Node2D.h"
+#include "engine/anim/SkeletonFollower.h"
 
 namespace eng {
 
-class SkeletonSprite;
-
 /// A node that sits where a slot of a skeleton sprite is (on the slot's bone). Hiding it hides
-/// that slot's attachments.
-class SlotFollower : public Node2D {
-    ENG_CLASS(SlotFollower, Node2D)
+/// that slot's attachments; its slot colour multiplies theirs (fading one armour piece while the
+/// rest of the character stays), and posing leaves it alone.
+class SlotFollower : public SkeletonFollower {
+    ENG_CLASS(SlotFollower, SkeletonFollower)
 public:
     SlotFollower();
     explicit SlotFollower(std::string name);
-    ~SlotFollower() override;
 
-    const std::string& GetSlotName() const { return slot_; }
-    void SetSlotName(const std::string& slot);
-    SkeletonSprite* GetSprite() const { return sprite_.Get(); }
-    int GetSlotIndex() const { return slotIndex_; }
+    const std::string& GetSlotName() const { return GetPartName(); }
+    void SetSlotName(const std::string& slot) { SetPartName(slot); }
+    int GetSlotIndex() const { return GetPartIndex(); }
 
-    void FollowSlot();
+    void Follow() override;
+    void TintSlots(std::vector<Color>& tints) const override;
+
+    // Scene property.
+    Color slotColor{};
 
 protected:
-    void OnEnterTree() override;
-    void OnExitTree() override;
-
-private:
-    friend class SkeletonSprite;
-    void Resolve();
-
-    std::string slot_;
-    Weak<SkeletonSprite> sprite_;
-    int slotIndex_ = -1;
+    int FindPart(const Skeleton& skeleton, const std::string& part) const override;
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/core/ClassDB.h"
 
 namespace eng {
@@ -19,9 +20,12 @@ ENG_REGISTER(TrackEntry, "TrackEntry") {
 
 void TrackEntry::SetTrackTime(double time) {
     if (!std::isfinite(time)) return;
+    bool loopEnd = false;
     if (loop_ && end_ > 0.0) {
+        double from = GetAnimationTime();
         time = std::fmod(time, end_);
         if (time < 0.0) time += end_;
+        loopEnd = moved_ && from - time > end_ * 0.5;
     } else if (time < 0.0) {
         time = 0.0;
     }
@@ -30,6 +34,12 @@ void TrackEntry::SetTrackTime(double time) {
     // A non-looping entry moved before its end will complete again when it gets there; moved to
     // or past it, it completes on its next update.
     if (!loop_) completions_ = 0;
+    if (state_) state_->OnSeek(*this, loopEnd);
+}
+
+void TrackEntry::SetLoop(bool loop) {
+    loop_ = loop;
+    if (state_) state_->OnSeek(*this, false);
 }
 
 double TrackEntry::GetAnimationTime() const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/LiveCount.h"
 #include "engine/core/ObjectId.h"
 #include "engine/core/Value.h"
 
@@ -52,6 +53,7 @@ public:
 
 private:
     ObjectId id_;
+    [[no_unique_address]] LiveCounted<live::Objects> liveCount_;
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/LiveCount.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Signal.h"
@@ -169,6 +170,7 @@ private:
         std::unordered_map<std::string, uint32_t> nextSuffix;
     };
     std::unique_ptr<ChildNames> childNames_;
+    [[no_unique_address]] LiveCounted<live::Nodes> liveCount_;
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/LiveCount.h"
 #include "engine/core/Random.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Node.h"
@@ -35,6 +36,7 @@ private:
     bool processAlways_;
     bool ignoreTimeScale_;
     bool done_ = false;
+    [[no_unique_address]] LiveCounted<live::Timers> liveCount_;
 };
 
 /// The node tree and its frame loop. Step() runs exactly one frame: input, physics ticks that are due,

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/LiveCount.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneTree.h"
@@ -34,6 +35,7 @@ public:
     struct promise_type {
         std::weak_ptr<TaskState> state;
         std::coroutine_handle<> continuation;
+        [[no_unique_address]] LiveCounted<live::Tasks> liveCount;
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/LiveCount.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -29,6 +30,7 @@ protected:
 private:
     double timeLeft_ = 0.0;
     bool stopped_ = true;
+    [[no_unique_address]] LiveCounted<live::Timers> liveCount_;
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/LiveCount.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Value.h"
 
@@ -189,6 +190,7 @@ private:
     bool finished_ = false;
     bool paused_ = false;
     bool started_ = false;
+    [[no_unique_address]] LiveCounted<live::Tweens> liveCount_;
 };
 
 }  // namespace eng

@@ -10,6 +10,7 @@ ENG_REGISTER(StateChart, "StateChart") {
     c.Prop("transitions", &StateChart::transitions);
     c.Prop("initialState", &StateChart::initialState);
     c.Prop("target", &StateChart::target);
+    c.Prop("handlerPrefix", &StateChart::handlerPrefix);
     c.Method("SendEvent", &StateChart::SendEvent);
     c.Method("GetCurrentState", &StateChart::GetCurrentState);
     c.Method("AddState", &StateChart::AddState);
@@ -32,9 +33,6 @@ void StateChart::AddState(const std::string& name) {
     if (name.empty() || FindState(name) >= 0) return;
     State s;
     s.name = name;
-    s.enteredName = name + "Entered";
-    s.processingName = name + "Processing";
-    s.exitedName = name + "Exited";
     states_.push_back(std::move(s));
 }
 
@@ -182,11 +180,13 @@ void StateChart::CallHook(int stateIndex, Hook hook, double delta) {
     if (!owner || stateIndex < 0) return;
     State& s = states_[stateIndex];
     const ClassInfo* cls = &owner->GetClassInfo();
-    if (s.resolvedFor != cls) {
+    if (s.resolvedFor != cls || s.resolvedPrefix != handlerPrefix) {
         s.resolvedFor = cls;
-        s.entered = cls->FindMethod(s.enteredName);
-        s.processing = cls->FindMethod(s.processingName);
-        s.exited = cls->FindMethod(s.exitedName);
+        s.resolvedPrefix = handlerPrefix;
+        const std::string base = handlerPrefix + s.name;
+        s.entered = cls->FindMethod(base + "Entered");
+        s.processing = cls->FindMethod(base + "Processing");
+        s.exited = cls->FindMethod(base + "Exited");
     }
     const MethodInfo* m = hook == Hook::Entered ? s.entered : hook == Hook::Exited ? s.exited : s.processing;
     if (!m) return;

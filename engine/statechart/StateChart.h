@@ -23,7 +23,9 @@ class ClassInfo;
 /// send returns, so handlers never see a half-finished change.
 ///
 /// Scene form: props "states" (list of names), "transitions" (list of {"event", "from", "to"}),
-/// "initialState" (a name; the first state when empty) and optionally "target" ({"node": path}).
+/// "initialState" (a name; the first state when empty), optionally "target" ({"node": path}) and
+/// "handlerPrefix", put before every handler name so two charts on one owner call their own
+/// (with "Plant", state Idle calls `PlantIdleEntered`).
 /// The chart enters its initial state once its owner is ready, so entry handlers can use what the
 /// owner set up in its own ready callback.
 class StateChart : public Node {
@@ -59,6 +61,7 @@ public:
     ArrayPtr transitions;
     std::string initialState;
     Weak<Node> target;
+    std::string handlerPrefix;
 
 protected:
     void OnReady() override;
@@ -70,10 +73,10 @@ private:
     };
     struct State {
         std::string name;
-        std::string enteredName, processingName, exitedName;
         std::vector<Transition> transitions;
         // Handlers looked up once per owner class.
         const ClassInfo* resolvedFor = nullptr;
+        std::string resolvedPrefix;
         const MethodInfo* entered = nullptr;
         const MethodInfo* processing = nullptr;
         const MethodInfo* exited = nullptr;

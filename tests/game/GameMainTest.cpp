@@ -2,12 +2,14 @@
 
 #include <filesystem>
 
+#include "engine/core/LiveCount.h"
 #include "engine/resource/Paths.h"
 #include "engine/resource/ResourceLoader.h"
 #include "engine/scene/SceneTree.h"
 #include "game/Core/AudioManager.h"
 #include "game/Core/ObjectManager.h"
 #include "game/GameMain.h"
+#include "tests/game/GameTestEnv.h"
 
 namespace {
 
@@ -40,6 +42,36 @@ TEST(GameServices, PoolAndAudioServicesComeFromTheirScenes) {
     }
     eng::ResourceLoader::ClearCache();
     eng::Paths::SetDataRoot(previous);
+}
+
+// What a long soak relies on: a visit to the test screen leaves nothing behind. The first visit
+// fills the caches and the pools, so the level is taken after it.
+class ScreenVisit : public gametest::GameTestEnv {};
+
+TEST_F(ScreenVisit, LeavingTheTestScreenReturnsTheLiveCountsToTheirLevel) {
+    UseDataRoot(LD_GAME_DATA);
+    eng::SceneTree tree;
+    eng::SceneTree::SetCurrent(&tree);
+    game::CreateServices(tree);
+    eng::LiveCounts during;
+    auto visit = [&] {
+        ASSERT_TRUE(tree.ChangeSceneToFile("Scene/TestScene/TestScene"));
+        for (int i = 0; i < 240; ++i) tree.Step(1.0 / 60.0);
+        during = eng::GetLiveCounts();
+        tree.ChangeSceneToNode(std::make_unique<eng::Node>("Empty"));
+        for (int i = 0; i < 2; ++i) tree.Step(1.0 / 60.0);
+    };
+    visit();
+    const eng::LiveCounts level = eng::GetLiveCounts();
+    visit();
+    const eng::LiveCounts after = eng::GetLiveCounts();
+    EXPECT_GT(during.nodes, level.nodes);  // the screen was really there
+    EXPECT_EQ(after.objects, level.objects);
+    EXPECT_EQ(after.nodes, level.nodes);
+    EXPECT_EQ(after.tasks, level.tasks);
+    EXPECT_EQ(after.tweens, level.tweens);
+    EXPECT_EQ(after.timers, level.timers);
+    eng::SceneTree::SetCurrent(nullptr);
 }
 
 }  // namespace

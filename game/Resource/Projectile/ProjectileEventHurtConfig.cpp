@@ -6,6 +6,22 @@
 
 namespace game {
 
+namespace {
+
+// What the hit-point model reads of the shot: the record stays unknown to the character code.
+HurtShot ShotOf(const ProjectileSingleConfig& config) {
+    HurtShot shot;
+    shot.targeHead = config.targeHead;
+    shot.penetrate = config.penetrate;
+    shot.penetrateBreakFrontArmor = config.penetrateBreakFrontArmor;
+    shot.aoe = config.aoe;
+    shot.aoeCheckArmor = config.aoeCheckArmor;
+    shot.fire = config.type == ProjectileSingleConfig::TYPE::FIRE;
+    return shot;
+}
+
+}  // namespace
+
 ENG_REGISTER(game::ProjectileEventHurtConfig, "ProjectileEventHurtConfig") {
     c.Prop("num", &ProjectileEventHurtConfig::num);
 }
@@ -18,7 +34,7 @@ void ProjectileEventHurtConfig::Execute(BattleProjectile* projectile, BattleChar
         target->Hurt(num, nullptr, isAoeTarget);
         return;
     }
-    HurtShot shot = config->Traits();
+    HurtShot shot = ShotOf(*config);
     target->Hurt(isAoeTarget ? num * config->aoePercentage : num, &shot, isAoeTarget);
 }
 

@@ -38,17 +38,6 @@ ENG_REGISTER(game::ProjectileSingleConfig, "ProjectileSingleConfig") {
     c.Prop("penetrateBreakFrontArmor", &ProjectileSingleConfig::penetrateBreakFrontArmor);
 }
 
-HurtShot ProjectileSingleConfig::Traits() const {
-    HurtShot shot;
-    shot.targeHead = targeHead;
-    shot.penetrate = penetrate;
-    shot.penetrateBreakFrontArmor = penetrateBreakFrontArmor;
-    shot.aoe = aoe;
-    shot.aoeCheckArmor = aoeCheckArmor;
-    shot.fire = type == TYPE::FIRE;
-    return shot;
-}
-
 void ProjectileSingleConfig::OnLoaded() {
     if (type < TYPE::NORMAL || type > TYPE::FIRE)
         throw eng::RecordError{"field 'type': must be 0 (NORMAL) or 1 (FIRE)"};

@@ -5,9 +5,8 @@
 
 #include "engine/audio/AudioStream.h"
 #include "engine/core/Math.h"
-#include "engine/scene/PackedScene.h"
 #include "engine/resource/Resource.h"
-#include "game/Script/Character/BattleCharacter.h"
+#include "engine/scene/PackedScene.h"
 
 namespace game {
 
@@ -59,9 +58,6 @@ public:
     int penetrateNum = 0;
     double penetratePercentage = 1.0;
     bool penetrateBreakFrontArmor = false;
-
-    /// What the hit-point model reads of this shot.
-    HurtShot Traits() const;
 
     void OnLoaded() override;
 };

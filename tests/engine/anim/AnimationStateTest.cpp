@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/BoneFollower.h"
 #include "engine/anim/SkeletonSprite.h"
 #include "engine/scene/SceneTree.h"
 #include "tests/engine/anim/AnimTestSupport.h"
@@ -204,6 +205,141 @@ TEST_F(AnimationStateTest, ChangingOrFreeingTheSpriteFromItsCallbacks) {
     tree.Step(3.0);
     EXPECT_EQ(reports, 1);
     Frames(2);
+}
+
+// A listener that cuts the track away while reporting: nothing more of the cut entry arrives.
+TEST(AnimationStateCut, ReplacedEntryReportsNoMore) {
+    enum class Cut { SetWalk, Clear };
+    struct Case {
+        const char* what;
+        const char* animation;
+        bool loop;
+        double timeScale, dt;
+        int frames;
+        std::string cutOn;
+        Cut cut;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        // A vault at x3: the event sits in the last 4%, so it and the end fall in one update.
+        {"event cuts before the end",
+         "Jump",
+         false,
+         3.0,
+         1.0 / 48,
+         17,
+         "Jump@Jump",
+         Cut::SetWalk,
+         {"Jump@Jump", "Step@Walk"}},
+        {"event clears the track", "Jump", false, 3.0, 1.0 / 48, 17, "Jump@Jump", Cut::Clear, {"Jump@Jump"}},
+        // A swing whose strike is at time 0: the completion's cut drops the next loop's strike.
+        {"completion cuts a loop",
+         "Attack",
+         true,
+         1.0,
+         0.125,
+         9,
+         "done Attack",
+         Cut::SetWalk,
+         {"Attack@Attack", "done Attack", "Step@Walk"}},
+    };
+    for (const Case& k : cases) {
+        SceneTree tree;
+        auto* sprite = tree.GetRoot()->Make<SkeletonSprite>("Body");
+        sprite->SetSkeletonData(animtest::Load("Walker"));
+        sprite->SetTimeScale(k.timeScale);
+        std::vector<std::string> log;
+        auto heard = [&](SkeletonSprite* s, const std::string& what) {
+            log.push_back(what);
+            if (what != k.cutOn) return;
+            if (k.cut == Cut::SetWalk)
+                s->SetAnimation("Walk", true);
+            else
+                s->GetAnimationState()->ClearTrack(0);
+        };
+        sprite->animationEvent.Connect(
+            [&](SkeletonSprite* s, AnimationState*, std::shared_ptr<TrackEntry> e, std::string name) {
+                heard(s, name + "@" + e->GetAnimationName());
+            });
+        sprite->animationCompleted.Connect(
+            [&](SkeletonSprite* s, AnimationState*, std::shared_ptr<TrackEntry> e) {
+                heard(s, "done " + e->GetAnimationName());
+            });
+        ASSERT_TRUE(sprite->SetAnimation(k.animation, k.loop));
+        for (int i = 0; i < k.frames; ++i) tree.Step(k.dt);
+        EXPECT_EQ(log, k.expected) << k.what;
+    }
+}
+
+// A backup dancer copies its leader's time every frame. When the leader has looped and the copy
+// takes the dancer back to the loop start, that counts as the dancer's loop end: its cycles are
+// counted and a foot sampler (moving the body by how far the foot slid back, forgetting its sample
+// at each loop end) never lurches backwards.
+class TimeCopier : public Node {
+public:
+    using Node::Node;
+    SkeletonSprite* from = nullptr;
+    SkeletonSprite* to = nullptr;
+    void Process(double) override { to->GetCurrent()->SetTrackTime(from->GetCurrent()->GetAnimationTime()); }
+};
+
+class FootSampler : public Node {
+public:
+    using Node::Node;
+    BoneFollower* foot = nullptr;
+    bool sampled = false;
+    double last = 0.0, moved = 0.0, worstStep = 0.0;
+    void Process(double) override {
+        double now = foot->position.x;
+        if (sampled) {
+            moved += last - now;
+            worstStep = std::min(worstStep, last - now);
+        }
+        last = now;
+        sampled = true;
+    }
+};
+
+TEST(AnimationStateCopy, FollowerCopyingTimeAcrossTheLoopStartCountsEveryCycle) {
+    struct Case {
+        double followerScale;
+        bool copyBeforeFollowerSteps;
+    };
+    const Case cases[] = {{0.5, true}, {0.5, false}, {1.0, true}, {1.0, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "scale " << k.followerScale << " copy first " << k.copyBeforeFollowerSteps);
+        SceneTree tree;
+        auto data = animtest::Load("Walker");
+        auto* leader = tree.GetRoot()->Make<SkeletonSprite>("Leader");
+        leader->SetSkeletonData(data);
+        auto* copier = k.copyBeforeFollowerSteps ? tree.GetRoot()->Make<TimeCopier>("Copier") : nullptr;
+        auto* dancer = tree.GetRoot()->Make<SkeletonSprite>("Dancer");
+        dancer->SetSkeletonData(data);
+        if (!copier) copier = tree.GetRoot()->Make<TimeCopier>("Copier");
+        copier->from = leader;
+        copier->to = dancer;
+        auto* sampler = tree.GetRoot()->Make<FootSampler>("Sampler");
+        sampler->foot = dancer->Make<BoneFollower>("GroundRigBoneNode");
+        sampler->foot->SetBoneName("foot");
+        dancer->SetTimeScale(k.followerScale);
+        int leaderLoops = 0, dancerLoops = 0;
+        leader->animationCompleted.Connect(
+            [&](SkeletonSprite*, AnimationState*, std::shared_ptr<TrackEntry>) { ++leaderLoops; });
+        dancer->animationCompleted.Connect(
+            [&](SkeletonSprite*, AnimationState*, std::shared_ptr<TrackEntry> e) {
+                EXPECT_EQ(dancer->GetCurrent(), e);
+                ++dancerLoops;
+                sampler->sampled = false;  // the foot's jump back to its first pose moves nothing
+            });
+        leader->SetAnimation("Walk", true);
+        dancer->SetAnimation("Walk", true);
+        for (int i = 0; i < 81; ++i) tree.Step(0.0625);  // a little over five loops of the leader
+        EXPECT_EQ(leaderLoops, 5);
+        EXPECT_EQ(dancerLoops, 5);
+        EXPECT_GE(sampler->worstStep, -1e-9);
+        EXPECT_GT(sampler->moved, 5 * 40 * 0.85);  // 40 px a loop, less the frames spent resampling
+    }
 }
 
 }  // namespace

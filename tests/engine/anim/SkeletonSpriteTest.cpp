@@ -143,6 +143,41 @@ TEST_F(SkeletonSpriteTest, BoneAndSlotFollowers) {
     tree.Step(0.1);
 }
 
+// One armour piece fades through its slot follower while the rest of the character stays, and
+// posing (the animated mouth colour included) leaves the fade alone.
+TEST_F(SkeletonSpriteTest, SlotColourFadesOneSlotThroughEveryPose) {
+    Make("Plant");
+    auto* mouthNode = sprite->Make<SlotFollower>("MouthRigSlotNode");
+    mouthNode->SetSlotName("mouth");
+    sprite->SetAnimation("HeadFire", true);
+    const Color headColour = Color::FromRgba8(0x5b, 0xc2, 0x5b);
+    struct Case {
+        double alpha;
+        std::vector<int> slots;
+    };
+    const Case cases[] = {{0.5, {0, 1, 2}}, {0.0, {0, 1}}, {1.0, {0, 1, 2}}};
+    for (const Case& k : cases) {
+        ASSERT_TRUE(mouthNode->Set("slotColor", Value(Color(1, 1, 1, k.alpha))));
+        for (int frame = 0; frame < 6; ++frame) {
+            tree.Step(0.15);
+            auto items = Draw();
+            ASSERT_EQ(Slots(items), k.slots) << k.alpha << " frame " << frame;
+            EXPECT_EQ(items[1].color, headColour);
+            if (k.slots.size() == 3) {
+                EXPECT_DOUBLE_EQ(items[2].color.a, k.alpha);
+            }
+        }
+    }
+    // Two followers on one slot multiply; a hidden one hides it whatever its colour.
+    auto* second = sprite->Make<SlotFollower>("MouthShade");
+    second->SetSlotName("mouth");
+    second->slotColor = Color(1, 1, 1, 0.5);
+    mouthNode->slotColor = Color(1, 1, 1, 0.5);
+    EXPECT_DOUBLE_EQ(Draw()[2].color.a, 0.25);
+    second->Hide();
+    EXPECT_EQ(Slots(Draw()), (std::vector<int>{0, 1}));
+}
+
 TEST_F(SkeletonSpriteTest, FootBoneGivesRootMotionEveryFrame) {
     Make("Walker");
     auto* foot = sprite->Make<BoneFollower>("GroundNode");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "engine/core/LiveCount.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Task.h"
 #include "engine/scene/Tween.h"
@@ -109,4 +112,42 @@ TEST_F(ScreenTest, ServicesSurviveScreenChanges) {
     tree.Step(kFrame);
     EXPECT_EQ(tree.GetService("Global"), svc);
     EXPECT_EQ(svc->frames, 2);
+}
+
+// Found by the test framework through the type's namespace.
+namespace eng {
+void PrintTo(const LiveCounts& c, std::ostream* os) {
+    *os << "{objects " << c.objects << ", nodes " << c.nodes << ", tasks " << c.tasks << ", tweens "
+        << c.tweens << ", timers " << c.timers << "}";
+}
+}  // namespace eng
+
+TEST_F(ScreenTest, LeavingAScreenReturnsTheLiveCountsToTheirLevelBeforeIt) {
+    // Both screens visited once first, so their scenes sit in the cache on both sides.
+    for (const char* path : {"core/scenes/Other", "core/scenes/Basic", "core/scenes/Other"}) {
+        ASSERT_TRUE(tree.ChangeSceneToFile(path));
+        tree.Step(kFrame);
+    }
+    const LiveCounts before = GetLiveCounts();
+
+    ASSERT_TRUE(tree.ChangeSceneToFile("core/scenes/Basic"));
+    tree.Step(kFrame);
+    auto* screen = static_cast<TestScreen*>(tree.GetCurrentScene());
+    int ticks = 0, destroyed = 0;
+    screen->tick->Start();
+    tree.CreateTimer(30.0)->timeout.Connect(screen, [&] { ++ticks; });
+    screen->CreateTween()->TweenProperty(screen, "rotation", 1.0, 30.0);
+    screen->StartTask(CountForever(&ticks, &destroyed));
+    tree.Step(kFrame);
+    const LiveCounts during = GetLiveCounts();
+    EXPECT_GT(during.objects, before.objects);
+    EXPECT_GT(during.nodes, before.nodes);
+    EXPECT_EQ(during.tasks, before.tasks + 1);
+    EXPECT_EQ(during.tweens, before.tweens + 1);
+    EXPECT_GE(during.timers, before.timers + 3);  // the timer node, the tree timer, the task's wait
+
+    ASSERT_TRUE(tree.ChangeSceneToFile("core/scenes/Other"));
+    tree.Step(kFrame);
+    tree.Step(kFrame);  // tree timers whose listeners went are dropped at the next timer step
+    EXPECT_EQ(GetLiveCounts(), before);
 }

@@ -210,4 +210,71 @@ TEST(StateChartScene, BuiltFromSceneProperties) {
     EXPECT_EQ(owner->log, (std::vector<std::string>{"FireEntered:Fire", "IdleEntered"}));
 }
 
+// A body chart and a head chart on one owner: the head's handlers carry the prefix "Plant".
+class TwoChartOwner : public ChartOwner {
+    ENG_CLASS(TwoChartOwner, ChartOwner)
+public:
+    using ChartOwner::ChartOwner;
+    void PlantIdleEntered() { Hook("PlantIdleEntered"); }
+    void PlantIdleExited() { Hook("PlantIdleExited"); }
+    void PlantFireEntered() { Hook("PlantFireEntered"); }
+    void PlantFireProcessing(double) { Hook("PlantFireProcessing"); }
+};
+
+}  // namespace
+
+ENG_REGISTER(TwoChartOwner, "TestTwoChartOwner") {
+    c.Method("PlantIdleEntered", &TwoChartOwner::PlantIdleEntered);
+    c.Method("PlantIdleExited", &TwoChartOwner::PlantIdleExited);
+    c.Method("PlantFireEntered", &TwoChartOwner::PlantFireEntered);
+    c.Method("PlantFireProcessing", &TwoChartOwner::PlantFireProcessing);
+}
+
+namespace {
+
+TEST(StateChartScene, TwoChartsOnOneOwnerCallTheirOwnHandlers) {
+    SceneTree tree;
+    auto scene = std::make_shared<PackedScene>();
+    scene->SetPath("test/TwoCharts");
+    const char* chart = R"({"states": ["Idle", "Fire"],
+        "transitions": [{"event": "IdleToFire", "from": "Idle", "to": "Fire"},
+                        {"event": "FireToIdle", "from": "Fire", "to": "Idle"}]})";
+    Json j = Json::parse(R"({"root": {"class": "TestTwoChartOwner", "name": "Zombie", "children": [
+        {"class": "StateChart", "name": "BodyChart"}, {"class": "StateChart", "name": "HeadChart"}]}})");
+    j["root"]["children"][0]["props"] = Json::parse(chart);
+    j["root"]["children"][1]["props"] = Json::parse(chart);
+    j["root"]["children"][1]["props"]["handlerPrefix"] = "Plant";
+    scene->SetData(j);
+    auto root = scene->InstantiateAs<TwoChartOwner>();
+    ASSERT_TRUE(root);
+    auto* body = root->GetNodeAs<StateChart>("BodyChart");
+    auto* head = root->GetNodeAs<StateChart>("HeadChart");
+    root->chart = body;
+    auto* owner = tree.GetRoot()->AddChild(std::move(root));
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"IdleEntered", "PlantIdleEntered"}));
+
+    struct Step {
+        StateChart* chart;  // null: one frame
+        const char* event;
+        std::vector<std::string> heard;
+    };
+    const Step steps[] = {
+        {head, "IdleToFire", {"PlantIdleExited", "PlantFireEntered"}},
+        {nullptr, "", {"IdleProcessing " + std::to_string(0.1), "PlantFireProcessing"}},
+        {body, "IdleToFire", {"IdleExited", "FireEntered:Fire"}},
+        {head, "FireToIdle", {"PlantIdleEntered"}},  // no PlantFireExited: nothing called
+        {nullptr, "", {"FireProcessing"}},           // the head's Idle has no PlantIdleProcessing
+    };
+    for (const Step& st : steps) {
+        owner->log.clear();
+        if (st.chart)
+            st.chart->SendEvent(st.event);
+        else
+            tree.Step(0.1);
+        EXPECT_EQ(owner->log, st.heard) << (st.chart ? st.chart->GetName() : "frame") << " " << st.event;
+    }
+    EXPECT_TRUE(body->IsInState("Fire"));
+    EXPECT_TRUE(head->IsInState("Idle"));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite2D.h"
 #include "engine/scene/Node2D.h"
 #include "engine/scene/Tween.h"
+#include "game/Core/CharacterTypes.h"
 #include "game/Resource/Projectile/ProjectileSingleConfig.h"
 #include "game/Script/Character/BattleCharacter.h"
 
@@ -26,7 +27,7 @@ class BattleManager;
 class BattleProjectile : public eng::Node2D {
     ENG_CLASS(BattleProjectile, eng::Node2D)
 public:
-    using CAMP = BattleCharacter::CAMP;
+    using CAMP = game::CAMP;
     static constexpr double kReturnDelay = 0.1;
     static constexpr double kAoeSizeDelay = 0.01;
     static constexpr double kBoundRight = 1200.0;

@@ -60,18 +60,6 @@ TEST_F(ProjectileConfigTest, ABadRecordFailsWithOneLineNamingTheFileAndField) {
     }
 }
 
-TEST_F(ProjectileConfigTest, TheHitPointModelReadsTheShotTraits) {
-    ProjectileSingleConfig config;
-    config.type = ProjectileSingleConfig::TYPE::FIRE;
-    config.targeHead = true;
-    config.penetrate = true;
-    config.aoe = true;
-    config.aoeCheckArmor = false;
-    game::HurtShot shot = config.Traits();
-    EXPECT_TRUE(shot.fire && shot.targeHead && shot.penetrate && shot.aoe);
-    EXPECT_FALSE(shot.aoeCheckArmor || shot.penetrateBreakFrontArmor);
-}
-
 std::shared_ptr<game::ProjectileRandomizerConfig> Entry(std::shared_ptr<ProjectileSingleConfig> shot,
                                                         int weight) {
     auto entry = std::make_shared<game::ProjectileRandomizerConfig>();

@@ -96,6 +96,43 @@ TEST_F(ProjectileEventTest, TheHurtEventDealsTheSplashShareToSweepTargets) {
     EXPECT_DOUBLE_EQ(BodyHp(zombie), 205.0);
 }
 
+TEST_F(ProjectileEventTest, TheHurtEventPassesTheShotsTraitsToTheHitPointModel) {
+    struct Row {
+        const char* name;
+        bool targeHead, penetrate, breakFront;
+        double screenHp, bodyHp;
+    };
+    const Row rows[] = {
+        {"plain: the screen takes it", false, false, false, 1080.0, 270.0},
+        {"head shot: past the screen", true, false, false, 1100.0, 250.0},
+        {"penetrating: the screen is hit but lets it through", false, true, false, 1080.0, 250.0},
+        {"penetrating, breaking front armour: the screen takes it", false, true, true, 1080.0, 270.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* zombie = Spawn<game::BattleZombie>("TestScreenZombie", {700, 245}, {-1, 1});
+        auto config = Config(std::make_shared<game::ProjectileEventHurtConfig>());
+        config->targeHead = row.targeHead;
+        config->penetrate = row.penetrate;
+        config->penetrateBreakFrontArmor = row.breakFront;
+        BattleProjectile* shot = Shoot(config);
+        shot->EventExecute(zombie);
+        ASSERT_EQ(zombie->instance->armorList.size(), 1u);
+        EXPECT_DOUBLE_EQ(zombie->instance->armorList[0]->hp, row.screenHp);
+        EXPECT_DOUBLE_EQ(BodyHp(zombie), row.bodyHp);
+        shot->QueueFree();
+        zombie->QueueFree();
+        Frames(1);
+    }
+    // A fire shot thaws.
+    game::BattleZombie* frozen = BodyZombie();
+    frozen->Icetrap(5.0);
+    auto fire = Config(std::make_shared<game::ProjectileEventHurtConfig>());
+    fire->type = game::ProjectileSingleConfig::TYPE::FIRE;
+    Shoot(fire)->EventExecute(frozen);
+    EXPECT_TRUE(frozen->frazeTimer->IsStopped());
+}
+
 TEST_F(ProjectileEventTest, TheFrontBlockRuleJudgesByTheLatestDamage) {
     // Hurt then slow: a plain shot's slow is blocked by the screen it just struck, a penetrating
     // one's is not; a slow without front block always holds.

@@ -545,5 +545,20 @@ TEST_F(ProjectileTest, TheLookIsKeptWhileTheSceneIsTheSame) {
     EXPECT_EQ(shot->GetLookInstance()->GetName(), "SnowPea");
 }
 
+TEST_F(ProjectileTest, TheGamePoolsTheShotSceneAndItsAreasUseTheShotLayers) {
+    auto pools = eng::ResourceLoader::LoadScene("Core/ObjectManager")->InstantiateAs<game::ObjectManager>();
+    ASSERT_TRUE(pools) << log;
+    auto* added = tree->GetRoot()->AddChild(std::move(pools));
+    auto pool = added->GetPool(kScene);
+    ASSERT_TRUE(pool);
+    EXPECT_EQ(pool->maxNum, 2000);
+
+    game::BattleProjectile* shot = Shoot(Config());
+    EXPECT_EQ(shot->GetHitArea()->GetCollisionLayer(), game::CollisionLayer::SHOT);
+    EXPECT_EQ(shot->GetHitArea()->GetCollisionMask(), game::CollisionLayer::BODY);
+    EXPECT_FALSE(shot->GetAoeArea()->IsMonitorable());
+    EXPECT_EQ(shot->GetAoeArea()->GetCollisionMask(), game::CollisionLayer::BODY);
+}
+
 }  // namespace
 }  // namespace gametest

@@ -1,0 +1,53 @@
+#include "engine/anim/SkeletonFollower.h"
+
+#include "engine/anim/SkeletonSprite.h"
+#include "engine/core/ClassDB.h"
+
+namespace eng {
+
+ENG_REGISTER(SkeletonFollower, "SkeletonFollower") {}
+
+SkeletonFollower::SkeletonFollower(std::string name) : Node2D(std::move(name)) {}
+
+SkeletonFollower::~SkeletonFollower() {
+    if (SkeletonSprite* s = sprite_.Get()) s->RemoveFollower(this);
+}
+
+void SkeletonFollower::SetPartName(const std::string& part) {
+    part_ = part;
+    Resolve();
+    Follow();
+}
+
+void SkeletonFollower::Resolve() {
+    SkeletonSprite* s = sprite_.Get();
+    index_ = s && s->GetSkeleton() ? FindPart(*s->GetSkeleton(), part_) : -1;
+}
+
+void SkeletonFollower::PlaceOnBone(const Transform2D& boneWorld) {
+    SkeletonSprite* s = sprite_.Get();
+    if (!s) return;
+    if (GetParent() == s)
+        SetTransform(boneWorld);
+    else
+        SetGlobalTransform(s->GetGlobalTransform() * boneWorld);
+}
+
+void SkeletonFollower::OnEnterTree() {
+    for (Node* n = GetParent(); n; n = n->GetParent())
+        if (auto* s = dynamic_cast<SkeletonSprite*>(n)) {
+            sprite_ = s;
+            s->AddFollower(this);
+            break;
+        }
+    Resolve();
+    Follow();
+}
+
+void SkeletonFollower::OnExitTree() {
+    if (SkeletonSprite* s = sprite_.Get()) s->RemoveFollower(this);
+    sprite_.Reset();
+    index_ = -1;
+}
+
+}  // namespace eng
