@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/app/Backend.h"
@@ -18,10 +20,26 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.error.empty()) {
-        std::fprintf(stderr, "lane-defence: %s\n%s", options.error.c_str(), eng::Options::Usage());
+        std::fprintf(stderr, "lane-defence: %s (see --help)\n", options.error.c_str());
         return 2;
     }
     if (!options.dataRoot.empty()) eng::Paths::SetDataRoot(options.dataRoot);
+    // Checked before anything loads, so a wrong data root gives one line instead of one per file.
+    const std::filesystem::path& dataRoot = eng::Paths::DataRoot();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dataRoot, ec)) {
+        std::fprintf(
+            stderr,
+            "lane-defence: data directory %s not found; point --data DIR or LANE_DEFENCE_DATA at it\n",
+            dataRoot.string().c_str());
+        return 1;
+    }
+    std::string start = options.scene.empty() ? game::DefaultStartScene() : options.scene;
+    if (!std::filesystem::exists(eng::Paths::Resolve(start, ".scene"), ec)) {
+        std::fprintf(stderr, "lane-defence: start scene '%s' not found under %s\n", start.c_str(),
+                     dataRoot.string().c_str());
+        return 1;
+    }
 
     std::unique_ptr<eng::Backend> backend;
     if (!options.headless) {
@@ -40,12 +58,7 @@ int main(int argc, char** argv) {
     eng::SceneTree tree;
     if (options.seedGiven) tree.GetRandom().Seed(options.seed);
     game::CreateServices(tree);
-    std::string start = options.scene.empty() ? game::DefaultStartScene() : options.scene;
-    if (!eng::ResourceLoader::LoadScene(start)) {
-        std::fprintf(stderr, "lane-defence: start scene '%s' not found under %s\n", start.c_str(),
-                     eng::Paths::DataRoot().string().c_str());
-        return 1;
-    }
+    if (!eng::ResourceLoader::LoadScene(start)) return 1;
     if (!tree.ChangeSceneToFile(start)) return 1;
     return eng::RunLoop(tree, *backend, options);
 }

@@ -13,6 +13,12 @@ packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2
 if [ "$mode" = tests ]; then
     packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool libx11-dev libvorbis-dev)
 fi
+# A clang build (CI's sanitizer and fuzz run) needs the compiler and its sanitizer and libFuzzer runtimes.
+for arg in "$@"; do
+    case "$arg" in
+        -DCMAKE_CXX_COMPILER=*clang*) packages+=(clang-14 libclang-rt-14-dev) ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

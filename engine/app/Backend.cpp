@@ -1,6 +1,7 @@
 #include "engine/app/Backend.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -12,12 +13,36 @@
 namespace eng {
 
 namespace {
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void OnStopSignal(int sig) {
+    g_stopSignal = sig;
+}
+
 // Shows nothing; a screenshot is drawn on demand with the software renderer, so a headless run
 // can still show what a player would see.
 class NullBackend final : public Backend {
 public:
-    bool Init(const Options&) override { return true; }
-    bool PumpEvents(SceneTree&) override { return true; }
+    ~NullBackend() override {
+        if (handlersInstalled_) {
+            sigaction(SIGINT, &oldInt_, nullptr);
+            sigaction(SIGTERM, &oldTerm_, nullptr);
+        }
+    }
+    // No window delivers a quit, so SIGINT and SIGTERM are read here; installed before the sound
+    // starts, they also keep its library from taking the signals over.
+    bool Init(const Options&) override {
+        struct sigaction sa {};
+        sa.sa_handler = OnStopSignal;
+        sigemptyset(&sa.sa_mask);
+        g_stopSignal = 0;
+        sigaction(SIGINT, &sa, &oldInt_);
+        sigaction(SIGTERM, &sa, &oldTerm_);
+        handlersInstalled_ = true;
+        return true;
+    }
+    bool PumpEvents(SceneTree&) override { return g_stopSignal == 0; }
+    int StopSignal() const override { return g_stopSignal; }
     void Present(SceneTree& tree) override { tree_ = &tree; }
     bool SaveScreenshot(const std::string& file) override {
         if (!tree_) return false;
@@ -31,6 +56,9 @@ public:
 
 private:
     SceneTree* tree_ = nullptr;  // the tree RunLoop steps; it outlives the loop
+    bool handlersInstalled_ = false;
+    struct sigaction oldInt_ {};
+    struct sigaction oldTerm_ {};
 };
 }  // namespace
 
@@ -59,6 +87,7 @@ int RunLoop(SceneTree& tree, Backend& backend, const Options& options) {
                 next = now;
         }
     }
+    if (int sig = backend.StopSignal()) return 128 + sig;
     if (!options.screenshot.empty()) {
         if (!backend.SaveScreenshot(options.screenshot)) {
             LogLine("could not write screenshot '" + options.screenshot + "'");

@@ -20,6 +20,8 @@ public:
     /// Writes the last presented picture as PNG; false when the backend cannot.
     virtual bool SaveScreenshot(const std::string& file) { (void)file; return false; }
     virtual bool IsHeadless() const = 0;
+    /// The signal (SIGINT, SIGTERM) that asked the run to stop, 0 when none did.
+    virtual int StopSignal() const { return 0; }
 };
 
 std::unique_ptr<Backend> MakeNullBackend();
@@ -29,7 +31,8 @@ std::unique_ptr<Backend> MakeNullBackend();
 std::unique_ptr<Backend> MakeSdlBackend(const Options& options, std::string& error,
                                         bool allowWindowless = false);
 
-/// Runs the frame loop until quit or the frame limit of the options. Returns the process exit code.
+/// Runs the frame loop until quit, a stop signal or the frame limit of the options. Returns the
+/// process exit code: 128 + the signal when one stopped the run (no screenshot is written then).
 int RunLoop(SceneTree& tree, Backend& backend, const Options& options);
 
 }  // namespace eng

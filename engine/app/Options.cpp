@@ -27,7 +27,8 @@ Options Options::Parse(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
+            // An empty value would silently mean the default, which is never what was asked.
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
                 o.error = a + " needs a value";
                 return false;
             }
@@ -65,6 +66,9 @@ Options Options::Parse(const std::vector<std::string>& args) {
             break;
         }
     }
+    // The screenshot is taken when the run ends, and only a frame limit ends a headless run.
+    if (o.error.empty() && !o.help && !o.screenshot.empty() && !o.frames)
+        o.error = "--screenshot needs --frames N";
     return o;
 }
 

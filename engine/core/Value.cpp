@@ -55,6 +55,28 @@ Object* ObjectRef::Get() const {
     return ObjectRegistry::Resolve(weak);
 }
 
+void Value::ReleaseNested() noexcept {
+    // Only containers this value alone holds are taken apart; shared ones stay whole for their
+    // other holders, whose own destruction takes them apart in turn.
+    std::vector<Value> pending;
+    auto takeChildren = [&pending](Value& v) {
+        auto keep = [&pending](Value& child) {
+            if (child.IsArray() || child.IsDict()) pending.push_back(std::move(child));
+        };
+        if (auto* a = std::get_if<ArrayPtr>(&v.v_); a && *a && a->use_count() == 1) {
+            for (Value& e : **a) keep(e);
+        } else if (auto* d = std::get_if<DictPtr>(&v.v_); d && *d && d->use_count() == 1) {
+            for (auto& e : **d) keep(e.second);
+        }
+    };
+    takeChildren(*this);
+    while (!pending.empty()) {
+        Value v = std::move(pending.back());
+        pending.pop_back();
+        takeChildren(v);
+    }
+}
+
 Value::Value(Object* o) {
     if (o) v_ = ObjectRef{nullptr, o->GetId()};
 }

@@ -13,38 +13,10 @@
 namespace eng {
 
 class Value;
+class Dict;
 class Object;
 
 using Array = std::vector<Value>;
-
-/// Dictionary that keeps insertion order (profile order in the save and several packaged lists
-/// depend on it). Lookups are linear, which suits the small maps designers write.
-class Dict {
-public:
-    using Entry = std::pair<std::string, Value>;
-
-    Value* Find(std::string_view key);
-    const Value* Find(std::string_view key) const;
-    bool Has(std::string_view key) const { return Find(key) != nullptr; }
-    /// Returns the value under key, inserting null at the end when missing.
-    Value& operator[](std::string_view key);
-    void Set(std::string_view key, Value v);
-    bool Erase(std::string_view key);
-    /// Renames a key in place, keeping its position; false when from is missing or to exists.
-    bool RenameKey(std::string_view from, std::string_view to);
-    size_t Size() const { return entries_.size(); }
-    bool Empty() const { return entries_.empty(); }
-    void Clear() { entries_.clear(); }
-    std::vector<Entry>& Entries() { return entries_; }
-    const std::vector<Entry>& Entries() const { return entries_; }
-    auto begin() { return entries_.begin(); }
-    auto end() { return entries_.end(); }
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
-
-private:
-    std::vector<Entry> entries_;
-};
 
 using ArrayPtr = std::shared_ptr<Array>;
 using DictPtr = std::shared_ptr<Dict>;
@@ -82,8 +54,16 @@ public:
     Value(ObjectRef o) : v_(std::move(o)) {}
     Value(Object* o);
 
-    static Value NewArray() { return Value(std::make_shared<Array>()); }
-    static Value NewDict() { return Value(std::make_shared<Dict>()); }
+    Value(const Value&) = default;
+    Value(Value&&) noexcept = default;
+    Value& operator=(const Value&) = default;
+    Value& operator=(Value&&) noexcept = default;
+    ~Value() {
+        if (IsArray() || IsDict()) ReleaseNested();
+    }
+
+    static Value NewArray();
+    static Value NewDict();
 
     ValueType Type() const { return static_cast<ValueType>(v_.index()); }
     bool IsNull() const { return Type() == ValueType::Null; }
@@ -122,8 +102,50 @@ public:
     std::string ToString() const;
 
 private:
-    std::variant<std::monostate, bool, int64_t, double, std::string, Vec2, Color, ArrayPtr, DictPtr, ObjectRef> v_;
+    /// Frees unshared nested lists and dictionaries from a work list rather than by recursion, so
+    /// no depth of nesting can overflow the stack.
+    void ReleaseNested() noexcept;
+
+    std::variant<std::monostate, bool, int64_t, double, std::string, Vec2, Color, ArrayPtr, DictPtr,
+                 ObjectRef>
+        v_;
 };
+
+/// Dictionary that keeps insertion order (profile order in the save and several packaged lists
+/// depend on it). Lookups are linear, which suits the small maps designers write.
+class Dict {
+public:
+    using Entry = std::pair<std::string, Value>;
+
+    Value* Find(std::string_view key);
+    const Value* Find(std::string_view key) const;
+    bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    /// Returns the value under key, inserting null at the end when missing.
+    Value& operator[](std::string_view key);
+    void Set(std::string_view key, Value v);
+    bool Erase(std::string_view key);
+    /// Renames a key in place, keeping its position; false when from is missing or to exists.
+    bool RenameKey(std::string_view from, std::string_view to);
+    size_t Size() const { return entries_.size(); }
+    bool Empty() const { return entries_.empty(); }
+    void Clear() { entries_.clear(); }
+    std::vector<Entry>& Entries() { return entries_; }
+    const std::vector<Entry>& Entries() const { return entries_; }
+    auto begin() { return entries_.begin(); }
+    auto end() { return entries_.end(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+inline Value Value::NewArray() {
+    return Value(std::make_shared<Array>());
+}
+inline Value Value::NewDict() {
+    return Value(std::make_shared<Dict>());
+}
 
 const Value& NullValue();
 

@@ -1,7 +1,9 @@
 #include "engine/resource/Json.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace eng {
 
@@ -65,7 +67,63 @@ Json ValueToJson(const Value& v) {
     return nullptr;
 }
 
+namespace {
+// Deepest nesting of lists and objects in text, counted up to limit + 1. Brackets inside strings
+// don't count; for text that is not valid JSON the count may be off, but the parser rejects it.
+int NestingDepth(const std::string& text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) break;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+}  // namespace
+
+const char* JsonKind(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return "bool";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "int";
+        case Json::value_t::number_float: return "real";
+        case Json::value_t::string: return "text";
+        case Json::value_t::array: return "list";
+        case Json::value_t::object: return "object";
+        default: return "?";
+    }
+}
+
+bool IsValidUtf8(const std::string& text) {
+    // The serializer's strict mode is the UTF-8 check that reading the text back applies.
+    try {
+        (void)Json(text).dump();
+        return true;
+    } catch (const Json::exception&) {
+        return false;
+    }
+}
+
 std::optional<Json> ParseJson(const std::string& text, std::string* error) {
+    // Conversion and printing recurse once per level, so a hostile file must not nest deeper than
+    // the stack allows; no designer record or save comes near this limit.
+    if (NestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
+        if (error) *error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return std::nullopt;
+    }
     try {
         return Json::parse(text);
     } catch (const Json::exception& e) {

@@ -8,28 +8,6 @@ namespace eng {
 
 namespace {
 
-std::string JsonKind(const Json& j) {
-    switch (j.type()) {
-        case Json::value_t::null:
-            return "null";
-        case Json::value_t::boolean:
-            return "bool";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
-            return "int";
-        case Json::value_t::number_float:
-            return "real";
-        case Json::value_t::string:
-            return "text";
-        case Json::value_t::array:
-            return "list";
-        case Json::value_t::object:
-            return "object";
-        default:
-            return "?";
-    }
-}
-
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
     throw RecordError{"field '" + where + "': " + what};
 }

@@ -30,6 +30,8 @@ public:
         return std::dynamic_pointer_cast<T>(r);
     }
     static std::shared_ptr<PackedScene> LoadScene(const std::string& path);
+    /// Same, with the diagnostic handed back in error instead of printed.
+    static std::shared_ptr<PackedScene> LoadScene(const std::string& path, std::string& error);
     /// Records kept in another file format (sounds) load through the loader registered for the path's
     /// extension (".ogg"), which keeps its own cache and reports its own errors.
     using FileLoader = std::function<std::shared_ptr<Resource>(const std::string& path)>;

@@ -26,6 +26,8 @@ public:
     const Json& Data() const { return data_; }
     /// Builds a new tree; null (after one diagnostic line) when the scene is malformed.
     std::unique_ptr<Node> Instantiate() const;
+    /// Same, with the diagnostic handed back in error instead of printed.
+    std::unique_ptr<Node> Instantiate(std::string& error) const;
     template <typename T>
     std::unique_ptr<T> InstantiateAs() const {
         auto n = Instantiate();

@@ -213,13 +213,29 @@ void GameSaveManager::SaveGame() {
     json["currentUser"] = gameSaveConfig->currentUser;
     json["userDictionary"] = eng::ValueToJson(eng::Value(gameSaveConfig->userDictionary));
     std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
+    bool hadSave = fs::exists(path, ec);
+    auto fail = [&](const std::string& why) {
+        eng::LogLine(path.string() + ": the save could not be written (" + why + ")" +
+                     (hadSave ? "; the old one is kept" : ""));
+    };
+    // Text that is not valid UTF-8 would be written changed and read back as something else
+    // (two profiles merged into one), so such a save is not written at all.
+    std::string text;
+    try {
+        text = json.dump(2) + "\n";
+    } catch (const eng::Json::exception&) {
+        fail("it holds text that is not valid UTF-8");
+        return;
+    }
+    if (!fs::is_directory(path.parent_path(), ec)) {
+        fs::create_directories(path.parent_path(), ec);
+        if (ec) {
+            fail("its folder " + path.parent_path().string() + " cannot be made: " + ec.message());
+            return;
+        }
+    }
     std::string error;
-    // Profile names are typed by the player: bytes that are not valid text are written as the
-    // replacement character rather than failing the whole write.
-    std::string text = json.dump(2, ' ', false, eng::Json::error_handler_t::replace) + "\n";
-    if (!WriteAtomically(path, text, error))
-        eng::LogLine(path.string() + ": the save could not be written (" + error + "); the old one is kept");
+    if (!WriteAtomically(path, text, error)) fail(error);
 }
 
 eng::DictPtr GameSaveManager::CurrentProfile() const {
@@ -275,19 +291,23 @@ void GameSaveManager::ChangeUser(const std::string& user) {
     SaveGame();
 }
 
-void GameSaveManager::AddUser(const std::string& user) {
+bool GameSaveManager::AddUser(const std::string& user) {
     // "" means no profile, and an existing profile keeps its progress.
-    if (!gameSaveConfig || user.empty() || HasUser(user)) return;
+    if (!gameSaveConfig || user.empty() || HasUser(user) || !eng::IsValidUtf8(user)) return false;
     gameSaveConfig->UserAdd(user);
     SaveGame();
+    return true;
 }
 
-void GameSaveManager::RenameUser(const std::string& user, const std::string& newName) {
-    if (!HasUser(user) || newName.empty() || newName == user || HasUser(newName)) return;
+bool GameSaveManager::RenameUser(const std::string& user, const std::string& newName) {
+    if (!HasUser(user) || newName.empty() || newName == user || HasUser(newName) ||
+        !eng::IsValidUtf8(newName))
+        return false;
     eng::Dict& users = *gameSaveConfig->userDictionary;
     eng::Value record = *users.Find(user);
     users.Erase(user);
     users.Set(newName, record);
+    return true;
 }
 
 void GameSaveManager::DeleteUser(const std::string& user) {

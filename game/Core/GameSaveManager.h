@@ -51,8 +51,10 @@ public:
     std::vector<std::string> GetUserList() const;
     bool HasUser(const std::string& user) const;
     void ChangeUser(const std::string& user);
-    void AddUser(const std::string& user);
-    void RenameUser(const std::string& user, const std::string& newName);
+    /// Both refuse (false, nothing changes) a name that is empty, taken or not valid UTF-8: the
+    /// save holds names as text, so two names differing only in bad bytes would become one.
+    bool AddUser(const std::string& user);
+    bool RenameUser(const std::string& user, const std::string& newName);
     void DeleteUser(const std::string& user);
 
     void AwardConditionCheck();

@@ -169,7 +169,7 @@ TEST_F(AnimationStateTest, ChangingOrFreeingTheSpriteFromItsCallbacks) {
     sprite->AddAnimation("HeadFire", false, 0.0);
     // A completion that starts another animation: the queue goes, the new one plays from 0 next frame.
     sprite->animationCompleted.Connect(
-        [this](SkeletonSprite* s, AnimationState*, std::shared_ptr<TrackEntry> e) {
+        [](SkeletonSprite* s, AnimationState*, std::shared_ptr<TrackEntry> e) {
             if (e->GetAnimationName() == "HeadFire") s->SetAnimation("HeadIdle", true);
         });
     Frames(9);

@@ -42,6 +42,8 @@ TEST(Options, BadCommandLinesGiveAnError) {
         {"--frames"},        {"--frames", "ten"}, {"--frames", "-3"}, {"--frames", ""},
         {"--seed", "1.5"},   {"--scene"},         {"--bogus"},        {"--frames", "99999999999999999999999"},
         {"--seed", "12abc"}, {"--data"},
+        // an empty value would silently mean the default; a screenshot is taken at the frame limit
+        {"--data", ""},      {"--scene", ""},     {"--screenshot", ""}, {"--screenshot", "x.png"},
     };
     for (const auto& args : cases) {
         Options o = Options::Parse(args);

@@ -72,3 +72,29 @@ TEST(Value, RealToIntConversionSaturatesInsteadOfOverflowing) {
     EXPECT_EQ(Value(INFINITY).AsInt(7), 7);
     EXPECT_EQ(Value(-2.9).AsInt(), -2);
 }
+
+// A value nested far deeper than the stack could take one frame per level is still freed, and a
+// sub-list someone else holds survives its parent.
+TEST(Value, DeepNestingIsFreedWithoutOverflowingTheStack) {
+    Value keep;
+    {
+        Value v = Value::NewArray();
+        Value inner = v;
+        for (int i = 0; i < 200000; ++i) {
+            Value next = i % 2 ? Value::NewArray() : Value::NewDict();
+            if (inner.IsArray())
+                inner.AsArray()->push_back(next);
+            else
+                inner.AsDict()->Set("k", next);
+            if (i == 10) {
+                next.AsDict()->Set("held", 7);
+                keep = next;
+            }
+            inner = next;
+        }
+    }
+    ASSERT_TRUE(keep.IsDict());
+    EXPECT_EQ(keep["held"], Value(7));
+    EXPECT_TRUE(keep["k"].IsArray());
+    keep = Value();
+}

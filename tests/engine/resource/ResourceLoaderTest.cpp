@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -170,4 +174,40 @@ TEST(Json, VectorsAndColoursAreWrittenReadably) {
     std::string err;
     EXPECT_FALSE(ParseJson("{oops", &err).has_value());
     EXPECT_FALSE(err.empty());
+}
+
+TEST(Json, NestingDeeperThanTheLimitIsInvalid) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    struct Case {
+        std::string text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {nested(kMaxJsonDepth), true},
+        {nested(kMaxJsonDepth + 1), false},
+        {std::string(kMaxJsonDepth, '{') + "", false},       // unclosed: invalid either way
+        {"[\"" + std::string(5000, '[') + "\\\"\"]", true},  // brackets inside text don't count
+        {nested(200000), false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto j = ParseJson(c.text, &error);
+        EXPECT_EQ(j.has_value(), c.ok) << c.text.substr(0, 40);
+        if (!c.ok) {
+            EXPECT_FALSE(error.empty());
+        }
+    }
+    std::string error;
+    EXPECT_FALSE(ParseJson(nested(200000), &error));
+    EXPECT_NE(error.find("nested deeper than 512"), std::string::npos) << error;
+}
+
+TEST_F(ResourceLoaderTest, ADeeplyNestedRecordIsAnOrdinaryBadRecord) {
+    auto file = std::filesystem::temp_directory_path() / ("ld-deep-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << "{\"extra\": " << std::string(50000, '[') << std::string(50000, ']') << "}";
+    LogCapture log;
+    EXPECT_EQ(ResourceLoader::Load<TestRecord>(file.string()), nullptr);
+    std::filesystem::remove(file);
+    EXPECT_EQ(log.Lines(), 1u);
+    EXPECT_TRUE(log.Has(file.string() + ": invalid JSON: nested deeper")) << log.Text();
 }

@@ -133,6 +133,57 @@ TEST_F(PackedSceneTest, BrokenScenesFailWithADiagnosticAndNoTree) {
     EXPECT_TRUE(log.Has("Missing.scene"));
 }
 
+// Every malformed scene gives one line naming the file, the node path and the field.
+TEST_F(PackedSceneTest, MalformedScenesNameTheNodeAndTheField) {
+    struct Case {
+        const char* json;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"root": {"class": "Node2D", "name": 5}})", "field 'root.name': expected text, got int"},
+        {R"({"root": {"class": 3}})", "field 'root.class': expected text"},
+        {R"({"root": {"name": "R", "children": [{"class": "Node2D", "name": "A", "groups": ["g", 3]}]}})",
+         "field 'R/A.groups[1]': expected text"},
+        {R"({"root": {"name": "R", "children": [{"class": "Node2D", "name": "A", "props": {"position": "x"}}]}})",
+         "field 'R/A.position'"},
+        {R"({"root": {"name": "R", "children": [{"class": "Node2D", "name": "A", "unique": "yes"}]}})",
+         "field 'R/A.unique': expected bool"},
+        {R"({"root": {"name": "R", "children": 4}})", "field 'R.children': expected list"},
+        {R"({"root": {"name": "R", "children": [7]}})", "field 'R/[0]': expected object"},
+        {R"({"root": {"name": "R", "connections": [{"signal": 1}]}})", "field 'R.connections[0].signal'"},
+        {R"({"root": {"class": "TestScreen", "name": "R", "props": {"tick": {"node": 3}}}})",
+         "field 'R.tick.node': expected text"},
+        {R"({"root": {"name": "R", "edit": {"X": 1}}})", "field 'R.edit.X': expected object"},
+        {R"({"extends": 5, "root": {}})", "field 'extends': expected text"},
+        {R"({"root": {"name": "R", "children": [{"instance": "core/scenes/Nope", "name": "E"}]}})",
+         "node 'R/E': "},
+        {R"({"root": {"name": "R", "children": [{"instance": "core/scenes/BadField", "name": "E"}]}})",
+         "node 'R/E': "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        PackedScene scene;
+        scene.SetPath("core/scenes/Inline");
+        scene.SetData(Json::parse(c.json));
+        test::LogCapture log;
+        EXPECT_EQ(scene.Instantiate(), nullptr);
+        EXPECT_EQ(log.Lines(), 1u) << log.Text();
+        EXPECT_TRUE(log.Has("Inline.scene: ")) << log.Text();
+        EXPECT_TRUE(log.Has(c.field)) << log.Text();
+    }
+    // A broken or missing sub-scene is named in the same line as the node instancing it.
+    PackedScene scene;
+    scene.SetPath("core/scenes/Inline");
+    scene.SetData(Json::parse(cases[std::size(cases) - 1].json));
+    test::LogCapture log;
+    scene.Instantiate();
+    EXPECT_TRUE(log.Has("BadField.scene: field 'Node2D/Kid.wobble'")) << log.Text();
+    scene.SetData(Json::parse(cases[std::size(cases) - 2].json));
+    log.Clear();
+    scene.Instantiate();
+    EXPECT_TRUE(log.Has("Nope.scene: scene file not found")) << log.Text();
+}
+
 TEST_F(PackedSceneTest, AMissingNodeReferenceIsReportedAndLeftEmpty) {
     test::LogCapture log;
     auto root = Instance("core/scenes/BadRef");

@@ -263,7 +263,8 @@ TEST_F(GameSaveManagerTest, ACurrentUserNamingNoProfileCountsAsNone) {
 }
 
 TEST_F(GameSaveManagerTest, AnUnreadableSaveIsKeptAsideAndANewOneStarted) {
-    const char* bad[] = {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string bad[] = {
         "{\"currentUser\": \"Ann\", \"userDictionary\": {",         // cut short
         R"({"currentUser": 5, "userDictionary": {}})",              // wrong field type
         R"({"currentUser": "Ann", "userDictionary": {"Ann": 3}})",  // a profile that is no record
@@ -271,9 +272,12 @@ TEST_F(GameSaveManagerTest, AnUnreadableSaveIsKeptAsideAndANewOneStarted) {
         R"({"currentUser": "", "extra": 1})",  // a field no save has
         "[]",                                  // no record at all
         "",                                    // an empty file
+        // nested far deeper than any save, deep enough to overflow the stack when read recursively
+        R"({"currentUser": "", "userDictionary": {"Ann": {"Packet": {"x": )" + deep + "}}}}",
+        deep,
     };
-    for (const char* text : bad) {
-        SCOPED_TRACE(text);
+    for (const std::string& text : bad) {
+        SCOPED_TRACE(text.substr(0, 80));
         for (auto& e : fs::directory_iterator(userDir)) fs::remove_all(e.path());
         WriteFile(SaveFile(), text);
         std::string log;
@@ -312,21 +316,55 @@ TEST_F(GameSaveManagerTest, AFailedWriteLeavesTheOldSave) {
     EXPECT_TRUE(SavedJson()["userDictionary"].contains("Bob"));
 }
 
-// Profile names are typed by the player: a name that is not valid text must not stop the write.
-TEST_F(GameSaveManagerTest, AProfileNameOfBrokenTextIsStillWritten) {
+// A name that is not valid UTF-8 cannot be stored as text: two such names would become one on the
+// next start, and a profile would vanish.
+TEST_F(GameSaveManagerTest, ProfileNamesThatAreNotValidTextAreRefused) {
     Start();
-    const std::string broken = "Ann\xff\xfe";
-    save->AddUser(broken);
-    save->ChangeUser(broken);
-    ASSERT_TRUE(save->HasUser(broken));
-    eng::Json j = SavedJson();
-    ASSERT_EQ(j["userDictionary"].size(), 1u);
-    EXPECT_TRUE(j["userDictionary"].begin().key().starts_with("Ann"));
-    EXPECT_TRUE(j["currentUser"].get<std::string>().starts_with("Ann"));
-    // The next run finds the profile, still current, under its mended name.
+    ASSERT_TRUE(save->AddUser("Ann"));
+    std::string before = *ReadFile(SaveFile());
+    for (const std::string bad : {"bad\xff", "bad\xfe", "\xc3", "x\xed\xa0\x80"}) {
+        EXPECT_FALSE(save->AddUser(bad));
+        EXPECT_FALSE(save->RenameUser("Ann", bad));
+        EXPECT_FALSE(save->HasUser(bad));
+    }
+    EXPECT_EQ(save->GetUserList(), (std::vector<std::string>{"Ann"}));
+    EXPECT_EQ(*ReadFile(SaveFile()), before);
+    // Other scripts than Latin are text like any other.
+    EXPECT_TRUE(save->AddUser("\xe5\xb0\x8f\xe6\x98\x8e"));
+    EXPECT_TRUE(save->RenameUser("Ann", "Ann\xc3\xa9"));
+    save->SaveGame();
     Start();
-    ASSERT_EQ(save->GetUserList().size(), 1u);
-    EXPECT_EQ(save->GetUser(), save->GetUserList()[0]);
+    EXPECT_EQ(save->GetUserList(), (std::vector<std::string>{"\xe5\xb0\x8f\xe6\x98\x8e", "Ann\xc3\xa9"}));
+}
+
+// Whatever puts broken text into the live save, the file keeps what it held rather than a changed copy.
+TEST_F(GameSaveManagerTest, ASaveHoldingBrokenTextIsNotWritten) {
+    Start();
+    save->AddUser("Ann");
+    save->ChangeUser("Ann");
+    std::string before = *ReadFile(SaveFile());
+    (*save->GetSaveLevel("LevelA"))["note\xff"] = eng::Value(1);
+    std::string log;
+    eng::SetLogCapture(&log);
+    save->SaveGame();
+    eng::SetLogCapture(nullptr);
+    EXPECT_EQ(*ReadFile(SaveFile()), before);
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("UTF-8"), std::string::npos) << log;
+}
+
+TEST_F(GameSaveManagerTest, AFolderThatCannotBeMadeGivesTheRealReason) {
+    // A file where a parent folder must go stops the folder being made, even for root.
+    WriteFile(userDir / "blocker", "");
+    eng::Paths::SetUserDataDir(userDir / "blocker" / "lane-defence");
+    Start();
+    std::string log;
+    eng::SetLogCapture(&log);
+    save->SaveGame();
+    eng::SetLogCapture(nullptr);
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("cannot be made: Not a directory"), std::string::npos) << log;
+    EXPECT_EQ(log.find("old one"), std::string::npos) << log;
 }
 
 TEST_F(GameSaveManagerTest, DebugKeepsTheSaveInTheDataRoot) {
