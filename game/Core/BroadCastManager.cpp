@@ -26,9 +26,9 @@ public:
     double GetTextHeight() const {
         return eng::Fonts::LineHeight(kTextSize) * static_cast<double>(lines_.size());
     }
-    void SetText(std::string text) {
+    void SetText(const std::string& text) {
         if (text == text_) return;
-        text_ = std::move(text);
+        text_ = text;
         lines_.clear();
         eng::Fonts::WrapLines(text_, kTextSize, kBannerSize.x - 2 * kTextInset.x, lines_);
     }
@@ -45,12 +45,12 @@ private:
 };
 
 ENG_REGISTER(BroadCastManager, "BroadCastManager") {
-    c.Prop("stay", &BroadCastManager::stay);
-    c.Method("BroadCastAdd", &BroadCastManager::BroadCastAdd);
-    c.Method("BroadCastTimerTimeOut", &BroadCastManager::BroadCastTimerTimeOut);
-    c.Method("Next", &BroadCastManager::Next);
-    c.Method("BraodCastClear", &BroadCastManager::BraodCastClear);
-    c.Sig("broadCastOver", &BroadCastManager::broadCastOver);
+    ENG_PROP(stay);
+    ENG_METHOD(BroadCastAdd);
+    ENG_METHOD(BroadCastTimerTimeOut);
+    ENG_METHOD(Next);
+    ENG_METHOD(BraodCastClear);
+    ENG_SIGNAL(broadCastOver);
 }
 
 BroadCastManager::BroadCastManager() : eng::Node("BroadCastManager") {
@@ -144,7 +144,7 @@ const std::string& BroadCastManager::GetLabelText() const {
 void BroadCastManager::SetLabelText(std::string text) {
     auto* label = label_.Get();
     if (!label) return;
-    label->SetText(std::move(text));
+    label->SetText(text);
     // A message of several lines gets a banner tall enough to hold them all.
     if (auto* broad = broad_.Get())
         broad->size.y = std::max(kBannerSize.y, label->GetTextHeight() + 2 * kTextInset.y);

@@ -7,7 +7,7 @@
 namespace game {
 
 ENG_REGISTER(game::OneShotParticles, "OneShotParticles") {
-    c.Method("Init", &OneShotParticles::Init);
+    ENG_METHOD(Init);
 }
 
 void OneShotParticles::OnReady() {

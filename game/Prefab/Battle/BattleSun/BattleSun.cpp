@@ -6,12 +6,12 @@
 namespace game {
 
 ENG_REGISTER(BattleSun, "BattleSun") {
-    c.Prop("sunNum", &BattleSun::sunNum);
-    c.Prop("die", &BattleSun::die);
-    c.Prop("isCollect", &BattleSun::isCollect);
-    c.Prop("aliveTime", &BattleSun::aliveTime);
-    c.Prop("bodyMoveComponent", &BattleSun::bodyMoveComponent);
-    c.Method("Init", &BattleSun::Init);
+    ENG_PROP(sunNum);
+    ENG_PROP(die);
+    ENG_PROP(isCollect);
+    ENG_PROP(aliveTime);
+    ENG_PROP(bodyMoveComponent);
+    ENG_METHOD(Init);
 }
 
 void BattleSun::Init() {

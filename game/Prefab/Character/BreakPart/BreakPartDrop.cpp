@@ -9,12 +9,12 @@
 namespace game {
 
 ENG_REGISTER(game::BreakPartDrop, "BreakPartDrop") {
-    c.Prop("config", &BreakPartDrop::config);
-    c.Prop("groundY", &BreakPartDrop::groundY);
-    c.Prop("initVelocity", &BreakPartDrop::initVelocity);
-    c.Prop("over", &BreakPartDrop::over);
-    c.Method("Init", &BreakPartDrop::Init);
-    c.Method("Over", &BreakPartDrop::Over);
+    ENG_PROP(config);
+    ENG_PROP(groundY);
+    ENG_PROP(initVelocity);
+    ENG_PROP(over);
+    ENG_METHOD(Init);
+    ENG_METHOD(Over);
 }
 
 void BreakPartDrop::Init(std::shared_ptr<BreakPartConfig> breakPartConfig, eng::Node2D* posNode,
