@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "bench/AllocCount.h"
+#include "engine/anim/SkeletonSprite.h"
+#include "engine/core/ClassDB.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Area2D.h"
@@ -15,6 +17,7 @@
 #include "engine/render/CanvasGroup.h"
 #include "engine/resource/ResourceLoader.h"
 #include "engine/scene/SceneTree.h"
+#include "engine/statechart/StateChart.h"
 #include "game/Core/AudioManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/CollisionLayer.h"
@@ -25,6 +28,9 @@
 #include "game/Resource/Projectile/ProjectileEventConfig.h"
 #include "game/Script/Character/BattlePlant.h"
 #include "game/Script/Character/BattleZombie.h"
+#include "game/Script/Component/DpsEatComponent.h"
+#include "game/Script/Component/FireConponent.h"
+#include "game/Script/Component/GroundMoveComponent.h"
 
 namespace {
 
@@ -186,5 +192,156 @@ void BM_ProjectileFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ProjectileFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The test characters of tests/data/game/characters, with behaviours of the bench's own: the
+// shooter fires the moment its fire component says a shot is due, the walker walks.
+class TestShooter : public game::BattlePlant {
+    ENG_CLASS(TestShooter, game::BattlePlant)
+public:
+    void FireReady() {
+        if (game::FireConponent* f = fire.Get()) f->ProjectileCreate(eng::Vec2{500.0, 0.0} * scale.x, camp);
+    }
+    eng::Weak<game::FireConponent> fire;
+
+protected:
+    void OnReady() override {
+        game::BattlePlant::OnReady();
+        fire = dynamic_cast<game::FireConponent*>(GetNodeOrNull("%FireConponent"));
+    }
+};
+
+class TestWalker : public game::BattleZombie {
+    ENG_CLASS(TestWalker, game::BattleZombie)
+public:
+    void WalkEntered() {}
+    void Process(double delta) override {
+        game::BattleZombie::Process(delta);
+        if (eng::SkeletonSprite* s = sprite.Get()) s->SetTimeScale(animeScale);
+    }
+    eng::Weak<eng::SkeletonSprite> sprite;
+
+protected:
+    void OnReady() override {
+        game::BattleZombie::OnReady();
+        sprite = dynamic_cast<eng::SkeletonSprite*>(GetNodeOrNull("%BodySprite"));
+        if (auto* ground = dynamic_cast<game::GroundMoveComponent*>(GetNodeOrNull("%GroundMoveComponent")))
+            ground->alive = true;
+    }
+};
+
+// Walkers that came past x 700 go back to the far side, so the lawn stays as it was.
+class WalkBack : public eng::Node2D {
+public:
+    std::vector<TestWalker*> walkers;
+    void Process(double) override {
+        for (TestWalker* w : walkers)
+            if (w->position.x < 700.0) w->position.x += 300.0;
+    }
+};
+
+}  // namespace
+
+ENG_REGISTER(TestShooter, "TestShooter") {
+    ENG_METHOD(FireReady);
+}
+ENG_REGISTER(TestWalker, "TestWalker") {
+    ENG_METHOD(WalkEntered);
+}
+
+namespace {
+
+template <typename T>
+T* FromScene(eng::Node* field, const std::string& name, eng::Vec2 pos, int lane) {
+    auto scene = eng::ResourceLoader::LoadScene(std::string(LD_TEST_DATA) + "/game/characters/" + name);
+    if (!scene) return nullptr;
+    auto made = scene->InstantiateAs<T>();
+    if (!made) return nullptr;
+    made->position = pos;
+    made->gridPos = {1.0, static_cast<double>(lane)};
+    return field->AddChild(std::move(made));
+}
+
+// The same lawn built from components: 1,000 shooters with lane-long check areas firing every 0.1 s
+// through their fire components, 1,000 walkers walking by root motion on the far side.
+void BM_ComponentFrame(benchmark::State& state) {
+    std::string sink;
+    eng::SetLogCapture(&sink);
+    eng::ResourceLoader::ClearCache();
+    {
+        eng::SceneTree tree;
+        eng::SceneTree::SetCurrent(&tree);
+        auto* pools = tree.AddService(std::make_unique<game::ObjectManager>());
+        tree.AddService(
+            eng::ResourceLoader::LoadScene("Core/AudioManager")->InstantiateAs<game::AudioManager>());
+        auto* battle = tree.AddService(std::make_unique<game::BattleManager>());
+        battle->SetBattleControl(tree.GetRoot()->AddChild(std::make_unique<BenchControl>()));
+        auto* field = tree.GetRoot()->Make<eng::Node2D>("Field");
+
+        auto scene = eng::ResourceLoader::LoadScene(kProjectileScene);
+        pools->PoolCreate(scene, kPool);
+        auto pea = eng::ResourceLoader::Load<game::ProjectileSingleConfig>("Resource/Projectile/Data/Pea");
+        if (!scene || !pea) {
+            state.SkipWithError(("missing data: " + sink).c_str());
+            return;
+        }
+        auto counter = std::make_shared<CountStrikes>();
+        pea->event.push_back(counter);
+        pea->splashScene = nullptr;
+        pea->splashAudio = nullptr;
+
+        eng::Random rng(5);
+        auto walkBack = std::make_unique<WalkBack>();
+        for (int i = 0; i < kPlants; ++i) {
+            int lane = static_cast<int>(rng.RandiRange(0, 4));
+            auto* s = FromScene<TestShooter>(
+                field, "TestShooter", {rng.RandfRange(260.0, 500.0), battle->GetLineHeight(lane)}, lane);
+            if (!s || !s->fire.Get()) {
+                state.SkipWithError(("no test shooter: " + sink).c_str());
+                return;
+            }
+            s->fire->fireInterval = 0.1;
+            s->fire->timer = rng.RandfRange(0.0, 0.1);
+        }
+        for (int i = 0; i < kZombies; ++i) {
+            int lane = static_cast<int>(rng.RandiRange(0, 4));
+            auto* w = FromScene<TestWalker>(
+                field, "TestWalker", {rng.RandfRange(700.0, 1000.0), battle->GetLineHeight(lane)}, lane);
+            if (!w) {
+                state.SkipWithError(("no test walker: " + sink).c_str());
+                return;
+            }
+            w->instance->hp = w->instance->hpMax = 1e15;
+            walkBack->walkers.push_back(w);
+        }
+        field->AddChild(std::move(walkBack));
+
+        // Warm-up: the shots in flight reach their steady number, and the pool holds enough.
+        for (int i = 0; i < 240; ++i) tree.Step(kFrame);
+
+        uint64_t strikes0 = counter->strikes;
+        uint64_t allocs0 = bench::AllocCount();
+        double live = 0.0;
+        for (auto _ : state) {
+            tree.Step(kFrame);
+            state.PauseTiming();
+            int n = 0;
+            for (auto& child : field->Children()) {
+                auto* shot = dynamic_cast<BattleProjectile*>(child.get());
+                if (shot && !shot->hitOver) ++n;
+            }
+            live += n;
+            state.ResumeTiming();
+        }
+        double frames = static_cast<double>(state.iterations());
+        state.counters["strikesPerFrame"] = static_cast<double>(counter->strikes - strikes0) / frames;
+        state.counters["allocsPerFrame"] = static_cast<double>(bench::AllocCount() - allocs0) / frames;
+        state.counters["shotsLive"] = live / frames;
+        eng::SceneTree::SetCurrent(nullptr);
+    }
+    eng::ResourceLoader::ClearCache();
+    eng::SetLogCapture(nullptr);
+}
+
+BENCHMARK(BM_ComponentFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/Core/BattleManager.h"
 #include "game/Core/ObjectManager.h"
 #include "game/Prefab/Battle/BattleSun/BattleSun.h"
+#include "game/Script/Component/BodyMoveComponent.h"
 #include "game/Script/Sprite/ShaderMaterial.h"
 
 namespace game {
@@ -367,13 +368,10 @@ void BattleCharacter::SpillSunPiece(double worth, double delay, eng::Vec2 posOff
     if (!sun) return;
     // Thrown up and falling back; the sun stops after 1 s and fades 16 s after it shows.
     eng::Vec2 velocity{random.RandfRange(-30.0, 30.0), -200.0};
-    if (sun->HasProperty("bodyMoveComponent"))
-        if (eng::Object* mover = sun->Get("bodyMoveComponent").AsObject()) {
-            eng::Value v[] = {eng::Value(velocity)};
-            mover->CallIfPresent("SetVelocity", v);
-            eng::Value g[] = {eng::Value(400.0)};
-            mover->CallIfPresent("SetGravity", g);
-        }
+    if (BodyMoveComponent* mover = sun->bodyMoveComponent.Get()) {
+        mover->SetVelocity(velocity);
+        mover->SetGravity(400.0);
+    }
     eng::Value stop[] = {eng::Value(1.0)};
     sun->CallIfPresent("MoveStopTime", stop);
     eng::Value fade[] = {eng::Value(16.0)};

@@ -10,6 +10,7 @@ ENG_REGISTER(BattleSun, "BattleSun") {
     ENG_PROP(die);
     ENG_PROP(isCollect);
     ENG_PROP(aliveTime);
+    ENG_PROP(bodyMoveComponent);
     ENG_METHOD(Init);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include "engine/core/Handle.h"
 #include "engine/scene/Node2D.h"
+#include "game/Script/Component/BodyMoveComponent.h"
 
 namespace game {
 
@@ -15,6 +17,8 @@ public:
     bool isCollect = false;
     /// Seconds the sun stays hidden and inactive after Init.
     double aliveTime = 0.0;
+    /// Gives the sun its throw and fall.
+    eng::Weak<BodyMoveComponent> bodyMoveComponent;
 
     /// Resets the sun for another use.
     void Init();

@@ -1,0 +1,149 @@
+#include "game/Script/Component/DpsEatComponent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ClassDB.h"
+#include "game/Core/AudioManager.h"
+#include "game/Core/BattleManager.h"
+#include "game/Script/Character/BattleCharacter.h"
+
+namespace game {
+
+ENG_REGISTER(game::DpsEatComponent, "DpsEatComponent") {
+    ENG_PROP(alive);
+    ENG_PROP(checkLadder);
+    ENG_PROP(collectionArea);
+    ENG_PROP(eatCharacter);
+    ENG_PROP(timer);
+    ENG_SIGNAL(EatOver);
+    ENG_METHOD(EatCharacterGet);
+    ENG_METHOD(EatCharacterGetFromArea);
+    ENG_METHOD(CheckEat);
+    ENG_METHOD(Eat);
+}
+
+namespace {
+
+int LaneOf(const BattleCharacter& c) {
+    return static_cast<int>(std::floor(c.gridPos.y));
+}
+
+bool InCellArray(int i) {
+    return i >= 0 && i < BattleManagerControl::kCellArraySize;
+}
+
+BattleCharacter* CharacterOf(eng::Node* node) {
+    static const eng::ClassInfo& characterClass = BattleCharacter::StaticClass();
+    if (!node || !node->GetClassInfo().IsA(characterClass)) return nullptr;
+    return static_cast<BattleCharacter*>(node);
+}
+
+bool IsNearDeathZombie(const BattleCharacter& c) {
+    return c.GetKind() == CharacterKind::ZOMBIE && c.instance && c.instance->nearDie;
+}
+
+}  // namespace
+
+void DpsEatComponent::OnReady() {
+    Component::OnReady();
+    chomp_ = eng::AudioStream::Load(kChompSound);
+    gulp_ = eng::AudioStream::Load(kGulpSound);
+}
+
+const std::vector<BattleCharacter*>& DpsEatComponent::Overlapping(eng::Area2D* area) {
+    characterScratch_.clear();
+    if (!area) return characterScratch_;
+    area->GetOverlappingAreas(areaScratch_);
+    for (eng::Area2D* other : areaScratch_)
+        if (BattleCharacter* c = CharacterOf(other->GetParent())) characterScratch_.push_back(c);
+    return characterScratch_;
+}
+
+bool DpsEatComponent::Edible(const BattleCharacter* owner, const BattleCharacter* c) const {
+    return c->processMode != PROCESS::INVINCIBLE && LaneOf(*c) == LaneOf(*owner) && owner->CheckCampTarge(c);
+}
+
+BattleCharacter* DpsEatComponent::EatCharacterGet() {
+    return EatCharacterGetFromArea(collectionArea.Get());
+}
+
+BattleCharacter* DpsEatComponent::EatCharacterGetFromArea(eng::Area2D* area) {
+    BattleCharacter* owner = Owner();
+    if (!owner || !area) return nullptr;
+    for (BattleCharacter* c : Overlapping(area)) {
+        if (!Edible(owner, c)) continue;
+        if (c->GetKind() != CharacterKind::PLANT) return c;
+        // A plant stands for its cell: the cell says which of its occupants goes first.
+        BattleManager* battle = Battle();
+        BattleManagerControl* control = battle ? battle->GetBattleControl() : nullptr;
+        int column = static_cast<int>(std::floor(c->gridPos.x));
+        int row = static_cast<int>(std::floor(c->gridPos.y));
+        if (!control || !InCellArray(column) || !InCellArray(row)) return nullptr;
+        return control->GetCellEatFirst(column, row);
+    }
+    return nullptr;
+}
+
+bool DpsEatComponent::CheckEat(eng::Area2D* area) {
+    BattleCharacter* owner = Owner();
+    if (!owner || IsNearDeathZombie(*owner)) return false;
+    BattleManager* battle = Battle();
+    BattleManagerControl* control = battle ? battle->GetBattleControl() : nullptr;
+    for (BattleCharacter* c : Overlapping(area)) {
+        if (!checkLadder && control && c->GetKind() == CharacterKind::PLANT) {
+            int column = static_cast<int>(std::floor(c->gridPos.x));
+            int row = static_cast<int>(std::floor(c->gridPos.y));
+            if (InCellArray(column) && InCellArray(row) && control->GetCellCharacterLadder(column, row)) {
+                // Facing the same way as the laddered cell's first prey: the owner climbs over.
+                BattleCharacter* first = control->GetCellEatFirst(column, row);
+                if (first && std::signbit(first->scale.x) == std::signbit(owner->scale.x)) return false;
+            }
+        }
+        if (LaneOf(*c) == LaneOf(*owner) && owner->CheckCampTarge(c)) return true;
+    }
+    return false;
+}
+
+void DpsEatComponent::Eat(double num) {
+    BattleCharacter* prey = eatCharacter.Get();
+    if (!prey || !prey->instance || !(num > 0.0)) return;
+    // Straight to the hit points: eating is not a shot, and the prey's own mode does not shield it.
+    double over = prey->instance->HpDecrease(num, nullptr, false, false);
+    if (over > 0.0) {
+        eatCharacter = nullptr;
+        if (AudioManager* audio = AudioManager::Instance()) audio->AudioPlay(gulp_, "Sfx");
+        EatOver.Emit();
+    }
+}
+
+void DpsEatComponent::Process(double delta) {
+    BattleCharacter* owner = Owner();
+    if (!alive || !owner || owner->animeScale <= 0.0 || !collectionArea.Get() || IsNearDeathZombie(*owner) ||
+        !owner->instance || owner->instance->die)
+        return;
+    BattleCharacter* prey = eatCharacter.Get();
+    if (!prey) {
+        prey = EatCharacterGet();
+        eatCharacter = prey;
+        if (prey) prey->currentEatCharacter = owner;
+        return;
+    }
+    if (timer <= 0.0) {
+        prey->Bright();
+        if (AudioManager* audio = AudioManager::Instance()) audio->AudioPlay(chomp_, "Sfx");
+        timer = kBiteInterval;
+    } else {
+        timer -= delta;
+    }
+    const auto& mouth = Overlapping(collectionArea.Get());
+    bool inReach = std::find(mouth.begin(), mouth.end(), prey) != mouth.end() && Edible(owner, prey);
+    if (inReach) {
+        Eat(dps * delta * owner->animeScale);
+    } else {
+        prey->currentEatCharacter = nullptr;
+        eatCharacter = nullptr;
+    }
+}
+
+}  // namespace game
