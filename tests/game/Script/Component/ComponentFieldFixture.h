@@ -70,10 +70,9 @@ protected:
         NameEatFirst(p);
         return p;
     }
+    /// Seats the character in its cell, which then names it first to be eaten.
     void NameEatFirst(game::BattleCharacter* c) {
-        control
-            ->eatFirst[FieldControl::Index(static_cast<int>(c->gridPos.x), static_cast<int>(c->gridPos.y))] =
-            c;
+        control->Cell(static_cast<int>(c->gridPos.x), static_cast<int>(c->gridPos.y))->character = c;
     }
 };
 

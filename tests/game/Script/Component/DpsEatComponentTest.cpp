@@ -134,11 +134,17 @@ TEST_F(EatTest, ALadderedPlantFacingTheWalkersWayIsClimbedUnlessTheWalkerEatsLad
         Fresh();
         game::BattlePlant* plant = Plant({kPlantX, Foot(1)}, {1, 1});
         Body(plant);
+        plant->bodyType = game::BattlePlant::BODYTYPE::BULWICK;
+        plant->ladder = true;
+        NameEatFirst(plant);
         if (c.firstFacing != 0.0) {
-            NameEatFirst(plant);
             plant->scale.x = c.firstFacing;
+        } else {
+            // An invincible surround keeps the cell from naming a first prey; the ladder still stands.
+            game::BattlePlant* guard = Plant({kPlantX, Foot(1)}, {1, 1});
+            guard->processMode = game::BattleCharacter::PROCESS::INVINCIBLE;
+            control->Cell(1, 1)->characterSurround = guard;
         }
-        control->ladder[FieldControl::Index(1, 1)] = true;
         TestWalker* w = Walker({kWalkerX, Foot(1)}, 1);
         w->Stop(10.0);
         w->Mouth()->checkLadder = c.checkLadder;
