@@ -16,6 +16,7 @@
 #include "game/Core/BattleManager.h"
 #include "game/Core/ObjectManager.h"
 #include "game/Prefab/Battle/BattleSun/BattleSun.h"
+#include "game/Prefab/GUI/BattleControl/SunControl.h"
 #include "game/Script/Character/BattleCharacter.h"
 #include "game/Script/Character/BattlePlant.h"
 #include "game/Script/Character/BattleTombstone.h"
@@ -27,7 +28,7 @@ namespace gametest {
 /// what the characters ask of the battle screen's parts.
 class FieldControl : public eng::Node2D, public game::BattleManagerControl {
 public:
-    FieldControl() : eng::Node2D("FieldControl") { sunControl = Make<eng::Node2D>("SunControl"); }
+    FieldControl() : eng::Node2D("FieldControl") { sunControl = Make<game::SunControl>(); }
 
     eng::Node* GetPlantControl() override { return this; }
     eng::Node* GetSunControl() override { return sunControl; }
@@ -54,7 +55,7 @@ public:
 
     static size_t Index(int column, int row) { return static_cast<size_t>(row * kCellArraySize + column); }
 
-    eng::Node2D* sunControl = nullptr;
+    game::SunControl* sunControl = nullptr;
     eng::Vec2 gridNum{9.0, 5.0};
     int sunNum = 0;
     int expNum = 0;
@@ -85,6 +86,7 @@ protected:
         battle = tree->AddService(std::make_unique<game::BattleManager>());
         control = tree->GetRoot()->AddChild(std::make_unique<FieldControl>());
         battle->SetBattleControl(control);
+        control->sunControl->sunCollect.Connect(battle, [b = battle](int num) { b->AddSun(num); });
         field = tree->GetRoot()->Make<eng::Node2D>("Field");
     }
     void TearDown() override {

@@ -53,7 +53,9 @@ TEST_F(BreakPartDropTest, AThrownHeadRisesLandsBouncesOnceAndGoesBackToThePool) 
     }
     EXPECT_LT(SpriteY(drop), kGround);
     EXPECT_NEAR(SpriteY(drop), kGround, 10.0);
-    EXPECT_NEAR(drop->GetMover()->velocity.y, -200.0, 1e-9);
+    // Bounced at 200 (gravity has had its one tick since).
+    EXPECT_NEAR(drop->GetMover()->velocity.y, -200.0 + 1960.0 / 60.0, 1e-9);
+    EXPECT_DOUBLE_EQ(drop->jumpSpeed, 100.0);
     EXPECT_EQ(drop->jumpTime, 1);
 
     // Lands again and lies still.
