@@ -10,12 +10,12 @@
 namespace eng {
 
 ENG_REGISTER(AnimationState, "AnimationState") {
-    c.Method("SetAnimation", &AnimationState::SetAnimation);
-    c.Method("AddAnimation", &AnimationState::AddAnimation, {Value(0.0)});
-    c.Method("GetCurrent", &AnimationState::GetCurrent);
-    c.Method("ClearTrack", &AnimationState::ClearTrack);
-    c.Method("GetTimeScale", &AnimationState::GetTimeScale);
-    c.Method("SetTimeScale", &AnimationState::SetTimeScale);
+    ENG_METHOD(SetAnimation);
+    ENG_METHOD(AddAnimation, Value(0.0));
+    ENG_METHOD(GetCurrent);
+    ENG_METHOD(ClearTrack);
+    ENG_METHOD(GetTimeScale);
+    ENG_METHOD(SetTimeScale);
 }
 
 namespace {

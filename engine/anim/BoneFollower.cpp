@@ -8,7 +8,7 @@ namespace eng {
 ENG_REGISTER(BoneFollower, "BoneFollower") {
     c.Prop("bone", &BoneFollower::GetBoneName, &BoneFollower::SetBoneName);
     c.Prop("driveBone", &BoneFollower::IsDrivingBone, &BoneFollower::SetDriveBone);
-    c.Method("SetDriveBone", &BoneFollower::SetDriveBone);
+    ENG_METHOD(SetDriveBone);
 }
 
 BoneFollower::BoneFollower() : SkeletonFollower("BoneFollower") {}

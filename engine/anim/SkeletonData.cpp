@@ -10,10 +10,10 @@
 namespace eng {
 
 ENG_REGISTER(SkeletonData, "SkeletonData") {
-    c.Prop("bones", &SkeletonData::bones);
-    c.Prop("slots", &SkeletonData::slots);
-    c.Prop("skins", &SkeletonData::skins);
-    c.Prop("animations", &SkeletonData::animations);
+    ENG_PROP(bones);
+    ENG_PROP(slots);
+    ENG_PROP(skins);
+    ENG_PROP(animations);
 }
 
 SkeletonData::SkeletonData() = default;

@@ -13,17 +13,17 @@ namespace eng {
 
 ENG_REGISTER(SkeletonSprite, "SkeletonSprite") {
     c.Prop("skeletonData", &SkeletonSprite::GetSkeletonData, &SkeletonSprite::SetSkeletonData);
-    c.Prop("skin", &SkeletonSprite::skin);
-    c.Prop("animation", &SkeletonSprite::animation);
-    c.Prop("animationLoop", &SkeletonSprite::animationLoop);
+    ENG_PROP(skin);
+    ENG_PROP(animation);
+    ENG_PROP(animationLoop);
     c.Prop("timeScale", &SkeletonSprite::GetTimeScale, &SkeletonSprite::SetTimeScale);
-    c.Method("SetAnimation", &SkeletonSprite::SetAnimation);
-    c.Method("AddAnimation", &SkeletonSprite::AddAnimation);
-    c.Method("GetCurrent", &SkeletonSprite::GetCurrent);
-    c.Method("GetAnimationState", &SkeletonSprite::GetAnimationState);
-    c.Method("SetSkinByName", &SkeletonSprite::SetSkinByName);
-    c.Sig("animationEvent", &SkeletonSprite::animationEvent);
-    c.Sig("animationCompleted", &SkeletonSprite::animationCompleted);
+    ENG_METHOD(SetAnimation);
+    ENG_METHOD(AddAnimation);
+    ENG_METHOD(GetCurrent);
+    ENG_METHOD(GetAnimationState);
+    ENG_METHOD(SetSkinByName);
+    ENG_SIGNAL(animationEvent);
+    ENG_SIGNAL(animationCompleted);
 }
 
 SkeletonSprite::SkeletonSprite() : SkeletonSprite(std::string("SkeletonSprite")) {}

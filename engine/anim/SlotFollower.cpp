@@ -7,7 +7,7 @@ namespace eng {
 
 ENG_REGISTER(SlotFollower, "SlotFollower") {
     c.Prop("slot", &SlotFollower::GetSlotName, &SlotFollower::SetSlotName);
-    c.Prop("slotColor", &SlotFollower::slotColor);
+    ENG_PROP(slotColor);
 }
 
 SlotFollower::SlotFollower() : SkeletonFollower("SlotFollower") {}

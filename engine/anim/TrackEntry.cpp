@@ -9,13 +9,13 @@
 namespace eng {
 
 ENG_REGISTER(TrackEntry, "TrackEntry") {
-    c.Method("GetAnimationName", &TrackEntry::GetAnimationName);
-    c.Method("GetTrackTime", &TrackEntry::GetTrackTime);
-    c.Method("SetTrackTime", &TrackEntry::SetTrackTime);
-    c.Method("GetAnimationTime", &TrackEntry::GetAnimationTime);
-    c.Method("GetAnimationEnd", &TrackEntry::GetAnimationEnd);
-    c.Method("GetLoop", &TrackEntry::GetLoop);
-    c.Method("GetTrackIndex", &TrackEntry::GetTrackIndex);
+    ENG_METHOD(GetAnimationName);
+    ENG_METHOD(GetTrackTime);
+    ENG_METHOD(SetTrackTime);
+    ENG_METHOD(GetAnimationTime);
+    ENG_METHOD(GetAnimationEnd);
+    ENG_METHOD(GetLoop);
+    ENG_METHOD(GetTrackIndex);
 }
 
 void TrackEntry::SetTrackTime(double time) {

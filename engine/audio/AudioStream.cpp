@@ -13,8 +13,8 @@
 namespace eng {
 
 ENG_REGISTER(AudioStream, "AudioStream") {
-    c.Method("GetLength", &AudioStream::GetLength);
-    c.Method("IsLoop", &AudioStream::IsLoop);
+    ENG_METHOD(GetLength);
+    ENG_METHOD(IsLoop);
 }
 
 namespace {

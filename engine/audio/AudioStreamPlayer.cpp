@@ -12,11 +12,11 @@ namespace eng {
 ENG_REGISTER(AudioStreamPlayer, "AudioStreamPlayer") {
     c.Prop("stream", &AudioStreamPlayer::GetStream, &AudioStreamPlayer::SetStream);
     c.Prop("volumeDb", &AudioStreamPlayer::GetVolumeDb, &AudioStreamPlayer::SetVolumeDb);
-    c.Method("Play", &AudioStreamPlayer::Play, {Value(0.0)});
-    c.Method("Stop", &AudioStreamPlayer::Stop);
-    c.Method("IsPlaying", &AudioStreamPlayer::IsPlaying);
-    c.Method("GetPlaybackPosition", &AudioStreamPlayer::GetPlaybackPosition);
-    c.Sig("finished", &AudioStreamPlayer::finished);
+    ENG_METHOD(Play, Value(0.0));
+    ENG_METHOD(Stop);
+    ENG_METHOD(IsPlaying);
+    ENG_METHOD(GetPlaybackPosition);
+    ENG_SIGNAL(finished);
 }
 
 const std::shared_ptr<AudioStream> AudioStreamPlayer::kNone;

@@ -6,7 +6,7 @@
 namespace eng {
 
 ENG_REGISTER(AudioStreamRandomizer, "AudioStreamRandomizer") {
-    c.Prop("streams", &AudioStreamRandomizer::streams);
+    ENG_PROP(streams);
 }
 
 std::shared_ptr<AudioStream> AudioStreamRandomizer::Pick(Random& random) {

@@ -1,6 +1,8 @@
 #include "engine/core/ClassDB.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 
 namespace eng {
 
@@ -62,14 +64,25 @@ ClassInfo* ClassDB::Find(std::string_view name) {
     return it == m.end() ? nullptr : it->second.get();
 }
 
-ClassInfo& ClassDB::Declare(std::string name, ClassInfo* parent) {
+ClassInfo& ClassDB::Declare(std::string name, ClassInfo* parent, std::string origin) {
     auto& m = Map();
-    auto it = m.find(name);
-    if (it != m.end()) return *it->second;
-    auto info = std::make_unique<ClassInfo>(name, parent);
+    if (auto it = m.find(name); it != m.end()) {
+        // Runs from static initialisers, before any log capture: straight to stderr, then stop.
+        std::fprintf(stderr, "class '%s' is registered twice: in %s and in %s\n", name.c_str(),
+                     it->second->Origin().empty() ? "the engine" : it->second->Origin().c_str(),
+                     origin.empty() ? "the engine" : origin.c_str());
+        std::abort();
+    }
+    auto info = std::make_unique<ClassInfo>(name, parent, std::move(origin));
     ClassInfo& ref = *info;
     m.emplace(std::move(name), std::move(info));
     return ref;
+}
+
+std::vector<const ClassInfo*> ClassDB::All() {
+    std::vector<const ClassInfo*> out;
+    for (const auto& [name, info] : Map()) out.push_back(info.get());
+    return out;
 }
 
 std::unique_ptr<Object> ClassDB::Create(std::string_view name) {

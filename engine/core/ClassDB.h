@@ -42,10 +42,13 @@ struct SignalInfo {
 /// Reflection data of one class: its properties, operations, signals and factory.
 class ClassInfo {
 public:
-    ClassInfo(std::string name, ClassInfo* parent) : name_(std::move(name)), parent_(parent) {}
+    ClassInfo(std::string name, ClassInfo* parent, std::string origin = {})
+        : name_(std::move(name)), parent_(parent), origin_(std::move(origin)) {}
 
     const std::string& Name() const { return name_; }
     const ClassInfo* Parent() const { return parent_; }
+    /// Where the class was registered (its source file).
+    const std::string& Origin() const { return origin_; }
     bool IsA(const ClassInfo& other) const;
     bool IsA(std::string_view name) const;
     bool CanCreate() const { return static_cast<bool>(factory_); }
@@ -57,6 +60,8 @@ public:
     /// Own properties of this class and its ancestors, base class first.
     std::vector<const PropertyInfo*> AllProperties() const;
 
+    const std::vector<MethodInfo>& OwnMethods() const { return methods_; }
+
     void AddProperty(PropertyInfo p) { props_.push_back(std::move(p)); }
     void AddMethod(MethodInfo m) { methods_.push_back(std::move(m)); }
     void AddSignal(SignalInfo s) { signals_.push_back(std::move(s)); }
@@ -65,6 +70,7 @@ public:
 private:
     std::string name_;
     ClassInfo* parent_;
+    std::string origin_;
     std::vector<PropertyInfo> props_;
     std::vector<MethodInfo> methods_;
     std::vector<SignalInfo> signals_;
@@ -74,8 +80,12 @@ private:
 class ClassDB {
 public:
     static ClassInfo* Find(std::string_view name);
-    static ClassInfo& Declare(std::string name, ClassInfo* parent);
+    /// Adds a class. A name registered twice stops the program with a line naming both places:
+    /// loaders and scenes would otherwise build and read one class through the other's fields.
+    static ClassInfo& Declare(std::string name, ClassInfo* parent, std::string origin = {});
     static std::unique_ptr<Object> Create(std::string_view name);
+    /// Every registered class, in no particular order.
+    static std::vector<const ClassInfo*> All();
 
 private:
     static std::unordered_map<std::string, std::unique_ptr<ClassInfo>>& Map();
@@ -129,11 +139,13 @@ int FirstBadArg(std::span<const Value> args, std::index_sequence<I...>) {
 template <typename T>
 class ClassBuilder {
 public:
+    using Class = T;
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-    /// A data member as a property; its type decides conversion and load-time checks.
-    template <typename M>
-    ClassBuilder& Prop(std::string name, M T::*member) {
+    /// A data member as a property; its type decides conversion and load-time checks. The member
+    /// may belong to a base of T (a plain struct of fields shared by several classes).
+    template <typename M, typename B>
+    requires std::is_base_of_v<B, T> ClassBuilder& Prop(std::string name, M B::*member) {
         PropertyInfo p;
         p.name = std::move(name);
         p.type = ValueConv<M>::Desc();
@@ -209,18 +221,27 @@ void SetFactoryIfPossible(ClassInfo& info) {
 #define ENG_CONCAT_INNER(a, b) a##b
 #define ENG_CONCAT(a, b) ENG_CONCAT_INNER(a, b)
 
+// Registration by member, so a reflected name is always its member's name. Use inside ENG_REGISTER.
+/// A data member as a property: ENG_PROP(hp).
+#define ENG_PROP(member) c.Prop(#member, &std::remove_reference_t<decltype(c)>::Class::member)
+/// An operation, with the values of its trailing defaults: ENG_METHOD(Icetrap, 0.0).
+#define ENG_METHOD(member, ...) \
+    c.Method(#member, &std::remove_reference_t<decltype(c)>::Class::member, {__VA_ARGS__})
+/// A signal member: ENG_SIGNAL(timeout).
+#define ENG_SIGNAL(member) c.Sig(#member, &std::remove_reference_t<decltype(c)>::Class::member)
+
 /// Defines Type::StaticClass and registers the class's members. Follow with a body that uses `c`,
 /// a ClassBuilder<Type>. Use the fully qualified type and a plain name.
-#define ENG_REGISTER(Type, Name)                                                              \
-    ::eng::ClassInfo& Type::StaticClass() {                                                   \
-        static ::eng::ClassInfo& info = ::eng::ClassDB::Declare(Name, &Super::StaticClass()); \
-        return info;                                                                          \
-    }                                                                                         \
-    static void ENG_CONCAT(EngBind_, __LINE__)(::eng::ClassBuilder<Type> & c);                \
-    static ::eng::ClassRegistrar ENG_CONCAT(engRegistrar_, __LINE__)([] {                     \
-        ::eng::ClassInfo& info = Type::StaticClass();                                         \
-        ::eng::SetFactoryIfPossible<Type>(info);                                              \
-        ::eng::ClassBuilder<Type> builder(info);                                              \
-        ENG_CONCAT(EngBind_, __LINE__)(builder);                                              \
-    });                                                                                       \
+#define ENG_REGISTER(Type, Name)                                                                        \
+    ::eng::ClassInfo& Type::StaticClass() {                                                             \
+        static ::eng::ClassInfo& info = ::eng::ClassDB::Declare(Name, &Super::StaticClass(), __FILE__); \
+        return info;                                                                                    \
+    }                                                                                                   \
+    static void ENG_CONCAT(EngBind_, __LINE__)(::eng::ClassBuilder<Type> & c);                          \
+    static ::eng::ClassRegistrar ENG_CONCAT(engRegistrar_, __LINE__)([] {                               \
+        ::eng::ClassInfo& info = Type::StaticClass();                                                   \
+        ::eng::SetFactoryIfPossible<Type>(info);                                                        \
+        ::eng::ClassBuilder<Type> builder(info);                                                        \
+        ENG_CONCAT(EngBind_, __LINE__)(builder);                                                        \
+    });                                                                                                 \
     static void ENG_CONCAT(EngBind_, __LINE__)([[maybe_unused]] ::eng::ClassBuilder<Type> & c)

@@ -12,15 +12,25 @@ ClassInfo& Object::StaticClass() {
 
 Object::Object() : id_(ObjectRegistry::Register(this)) {}
 
-Object::~Object() { ObjectRegistry::Unregister(id_); }
+Object::~Object() {
+    ObjectRegistry::Unregister(id_);
+}
 
-const std::string& Object::GetClassName() const { return GetClassInfo().Name(); }
+const std::string& Object::GetClassName() const {
+    return GetClassInfo().Name();
+}
 
-bool Object::IsClass(std::string_view className) const { return GetClassInfo().IsA(className); }
+bool Object::IsClass(std::string_view className) const {
+    return GetClassInfo().IsA(className);
+}
 
-bool Object::HasProperty(std::string_view name) const { return GetClassInfo().FindProperty(name) != nullptr; }
+bool Object::HasProperty(std::string_view name) const {
+    return GetClassInfo().FindProperty(name) != nullptr;
+}
 
-bool Object::HasMethod(std::string_view name) const { return GetClassInfo().FindMethod(name) != nullptr; }
+bool Object::HasMethod(std::string_view name) const {
+    return GetClassInfo().FindMethod(name) != nullptr;
+}
 
 Value Object::Get(std::string_view name) const {
     const PropertyInfo* p = GetClassInfo().FindProperty(name);
@@ -45,29 +55,39 @@ bool Object::Set(std::string_view name, const Value& value) {
     return true;
 }
 
+namespace {
+
+/// Whether the arguments bind to the operation; when not, one line says which and why.
+bool ArgsBind(const Object& o, const MethodInfo& m, std::span<const Value> args) {
+    if (args.size() < m.minArgs || args.size() > m.maxArgs) {
+        LogLine(o.GetClassName() + "." + m.name + " takes " + std::to_string(m.minArgs) + " to " +
+                std::to_string(m.maxArgs) + " arguments, not " + std::to_string(args.size()));
+        return false;
+    }
+    if (int bad = m.badArg(args); bad >= 0) {
+        LogLine(o.GetClassName() + "." + m.name + " cannot take a " +
+                ValueTypeName(args[static_cast<size_t>(bad)].Type()) + " as argument " +
+                std::to_string(bad + 1));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 Value Object::Call(std::string_view name, std::span<const Value> args) {
     const MethodInfo* m = GetClassInfo().FindMethod(name);
     if (!m) {
         LogLine(GetClassName() + " has no operation '" + std::string(name) + "'");
         return Value();
     }
-    if (args.size() < m->minArgs || args.size() > m->maxArgs) {
-        LogLine(GetClassName() + "." + std::string(name) + " takes " + std::to_string(m->minArgs) + " to " +
-                std::to_string(m->maxArgs) + " arguments, not " + std::to_string(args.size()));
-        return Value();
-    }
-    if (int bad = m->badArg(args); bad >= 0) {
-        LogLine(GetClassName() + "." + std::string(name) + " cannot take a " +
-                ValueTypeName(args[static_cast<size_t>(bad)].Type()) + " as argument " + std::to_string(bad + 1));
-        return Value();
-    }
-    return m->call(*this, args);
+    return ArgsBind(*this, *m, args) ? m->call(*this, args) : Value();
 }
 
 Value Object::CallIfPresent(std::string_view name, std::span<const Value> args) {
+    // A missing operation is fine here; one that is there but cannot take these arguments is a fault.
     const MethodInfo* m = GetClassInfo().FindMethod(name);
-    if (!m || args.size() < m->minArgs || args.size() > m->maxArgs || m->badArg(args) >= 0) return Value();
-    return m->call(*this, args);
+    return m && ArgsBind(*this, *m, args) ? m->call(*this, args) : Value();
 }
 
 SignalBase* Object::GetSignal(std::string_view name) {

@@ -13,12 +13,14 @@ class ClassInfo;
 class SignalBase;
 
 /// Declares reflection hooks inside a class body. Pair with ENG_REGISTER in the class's .cpp file.
-#define ENG_CLASS(Type, Base)                                                         \
-public:                                                                               \
-    using Super = Base;                                                               \
-    static ::eng::ClassInfo& StaticClass();                                           \
-    const ::eng::ClassInfo& GetClassInfo() const override { return StaticClass(); } \
-                                                                                      \
+#define ENG_CLASS(Type, Base)                               \
+public:                                                     \
+    using Super = Base;                                     \
+    static ::eng::ClassInfo& StaticClass();                 \
+    const ::eng::ClassInfo& GetClassInfo() const override { \
+        return StaticClass();                               \
+    }                                                       \
+                                                            \
 private:
 
 /// Root of every reflected engine and game type (nodes and data records).
@@ -47,7 +49,8 @@ public:
     /// Calls an operation by name with dynamic arguments; one diagnostic line and no call when it is
     /// missing or the arguments do not fit (count or type).
     Value Call(std::string_view name, std::span<const Value> args = {});
-    /// Calls an operation when the class has it, silently doing nothing otherwise.
+    /// Calls an operation when the class has it, doing nothing otherwise; arguments that do not fit
+    /// an operation it has print one line, as with Call.
     Value CallIfPresent(std::string_view name, std::span<const Value> args = {});
     SignalBase* GetSignal(std::string_view name);
 

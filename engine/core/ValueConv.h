@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/EnumInfo.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
@@ -21,7 +22,8 @@ struct TypeDesc {
     bool isEnum = false;
     bool isResource = false;  // object held strongly (a data record or scene)
     const ClassInfo* (*objectClass)() = nullptr;
-    const TypeDesc* element = nullptr;  // for arrays of a typed element
+    const TypeDesc* element = nullptr;   // for arrays of a typed element
+    const EnumInfo* enumInfo = nullptr;  // the values an enum field may take
 };
 
 template <typename T, typename Enable = void>
@@ -69,13 +71,15 @@ struct ValueConv<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T,
     }
 };
 
+/// A reflected enum must list its enumerators (ENG_ENUM), so that a number it lacks is refused.
 template <typename T>
 struct ValueConv<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static_assert(ReflectedEnum<T>, "declare the enum's values with ENG_ENUM or ENG_MEMBER_ENUM");
     static Value To(T v) { return Value(static_cast<int64_t>(v)); }
     static T From(const Value& v) { return static_cast<T>(v.AsInt()); }
-    static bool Accepts(const Value& v) { return v.IsInt(); }
+    static bool Accepts(const Value& v) { return v.IsInt() && EngEnumInfo(T{}).Has(v.AsInt()); }
     static const TypeDesc* Desc() {
-        static TypeDesc d{ValueType::Int, true};
+        static TypeDesc d{.kind = ValueType::Int, .isEnum = true, .enumInfo = &EngEnumInfo(T{})};
         return &d;
     }
 };

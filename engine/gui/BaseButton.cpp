@@ -9,16 +9,16 @@ namespace eng {
 ENG_REGISTER(ButtonGroup, "ButtonGroup") {}
 
 ENG_REGISTER(BaseButton, "BaseButton") {
-    c.Prop("toggleMode", &BaseButton::toggleMode);
+    ENG_PROP(toggleMode);
     c.Prop("buttonPressed", &BaseButton::IsPressed, &BaseButton::SetPressedNoSignal);
     c.Prop("buttonGroup", &BaseButton::GetButtonGroup, &BaseButton::SetButtonGroup);
-    c.Method("SetPressed", &BaseButton::SetPressed);
-    c.Method("SetPressedNoSignal", &BaseButton::SetPressedNoSignal);
-    c.Method("IsPressed", &BaseButton::IsPressed);
-    c.Sig("pressed", &BaseButton::pressed);
+    ENG_METHOD(SetPressed);
+    ENG_METHOD(SetPressedNoSignal);
+    ENG_METHOD(IsPressed);
+    ENG_SIGNAL(pressed);
     c.Sig("button_down", &BaseButton::buttonDown);
     c.Sig("button_up", &BaseButton::buttonUp);
-    c.Sig("toggled", &BaseButton::toggled);
+    ENG_SIGNAL(toggled);
 }
 
 BaseButton* ButtonGroup::GetPressedButton() const {

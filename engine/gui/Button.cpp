@@ -12,15 +12,15 @@ namespace eng {
 
 ENG_REGISTER(Button, "Button") {
     c.Prop("text", &Button::GetText, &Button::SetText);
-    c.Prop("fontSize", &Button::fontSize);
-    c.Prop("fontColor", &Button::fontColor);
-    c.Prop("normalColor", &Button::normalColor);
-    c.Prop("hoverColor", &Button::hoverColor);
-    c.Prop("pressedColor", &Button::pressedColor);
-    c.Prop("disabledColor", &Button::disabledColor);
-    c.Prop("borderColor", &Button::borderColor);
-    c.Prop("borderWidth", &Button::borderWidth);
-    c.Prop("cornerRadius", &Button::cornerRadius);
+    ENG_PROP(fontSize);
+    ENG_PROP(fontColor);
+    ENG_PROP(normalColor);
+    ENG_PROP(hoverColor);
+    ENG_PROP(pressedColor);
+    ENG_PROP(disabledColor);
+    ENG_PROP(borderColor);
+    ENG_PROP(borderWidth);
+    ENG_PROP(cornerRadius);
 }
 
 ENG_REGISTER(TextureButton, "TextureButton") {
@@ -28,16 +28,16 @@ ENG_REGISTER(TextureButton, "TextureButton") {
     c.Prop("texturePressed", &TextureButton::GetTexturePressed, &TextureButton::SetTexturePressed);
     c.Prop("textureHover", &TextureButton::GetTextureHover, &TextureButton::SetTextureHover);
     c.Prop("textureDisabled", &TextureButton::GetTextureDisabled, &TextureButton::SetTextureDisabled);
-    c.Prop("flipH", &TextureButton::flipH);
-    c.Prop("flipV", &TextureButton::flipV);
+    ENG_PROP(flipH);
+    ENG_PROP(flipV);
 }
 
 ENG_REGISTER(CheckBox, "CheckBox") {
-    c.Prop("text", &CheckBox::text);
-    c.Prop("fontSize", &CheckBox::fontSize);
-    c.Prop("fontColor", &CheckBox::fontColor);
-    c.Prop("boxColor", &CheckBox::boxColor);
-    c.Prop("checkColor", &CheckBox::checkColor);
+    ENG_PROP(text);
+    ENG_PROP(fontSize);
+    ENG_PROP(fontColor);
+    ENG_PROP(boxColor);
+    ENG_PROP(checkColor);
 }
 
 Vec2 Button::GetMinimumSize() const {

@@ -9,19 +9,19 @@ namespace eng {
 ENG_REGISTER(Container, "Container") {}
 
 ENG_REGISTER(BoxContainer, "BoxContainer") {
-    c.Prop("separation", &BoxContainer::separation);
-    c.Prop("vertical", &BoxContainer::vertical);
-    c.Method("Layout", &BoxContainer::Layout);
+    ENG_PROP(separation);
+    ENG_PROP(vertical);
+    ENG_METHOD(Layout);
 }
 
 ENG_REGISTER(HBoxContainer, "HBoxContainer") {}
 ENG_REGISTER(VBoxContainer, "VBoxContainer") {}
 
 ENG_REGISTER(GridContainer, "GridContainer") {
-    c.Prop("columns", &GridContainer::columns);
-    c.Prop("hSeparation", &GridContainer::hSeparation);
-    c.Prop("vSeparation", &GridContainer::vSeparation);
-    c.Method("Layout", &GridContainer::Layout);
+    ENG_PROP(columns);
+    ENG_PROP(hSeparation);
+    ENG_PROP(vSeparation);
+    ENG_METHOD(Layout);
 }
 
 namespace {

@@ -11,17 +11,17 @@
 namespace eng {
 
 ENG_REGISTER(Control, "Control") {
-    c.Prop("position", &Control::position);
-    c.Prop("size", &Control::size);
-    c.Prop("scale", &Control::scale);
-    c.Prop("customMinimumSize", &Control::customMinimumSize);
-    c.Prop("mouseFilter", &Control::mouseFilter);
-    c.Prop("disabled", &Control::disabled);
-    c.Prop("focusOnClick", &Control::focusOnClick);
+    ENG_PROP(position);
+    ENG_PROP(size);
+    ENG_PROP(scale);
+    ENG_PROP(customMinimumSize);
+    ENG_PROP(mouseFilter);
+    ENG_PROP(disabled);
+    ENG_PROP(focusOnClick);
     c.Prop("processMode", &Control::GetProcessModeValue, &Control::SetProcessModeValue);
-    c.Method("GrabFocus", &Control::GrabFocus);
-    c.Method("ReleaseFocus", &Control::ReleaseFocus);
-    c.Method("IsHovered", &Control::IsHovered);
+    ENG_METHOD(GrabFocus);
+    ENG_METHOD(ReleaseFocus);
+    ENG_METHOD(IsHovered);
     c.Sig("mouse_entered", &Control::mouseEntered);
     c.Sig("mouse_exited", &Control::mouseExited);
     c.Sig("focus_entered", &Control::focusEntered);

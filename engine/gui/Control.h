@@ -1,10 +1,12 @@
 #pragma once
+#include "engine/core/EnumInfo.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/CanvasItem.h"
 
 namespace eng {
 
 enum class MouseFilter { Stop = 0, Pass = 1, Ignore = 2 };
+ENG_ENUM(MouseFilter, Stop, Pass, Ignore)
 
 /// A rectangle of the GUI. `position` is relative to the parent's canvas space (a parent control's
 /// top-left, or a Node2D's origin), `size` its extent. Input reaches controls before the world,
@@ -59,8 +61,8 @@ public:
     /// processing mode) and not ignoring the mouse.
     bool CanReceiveInput() const;
 
-    int GetProcessModeValue() const { return static_cast<int>(GetProcessMode()); }
-    void SetProcessModeValue(int m) { SetProcessMode(static_cast<ProcessMode>(m)); }
+    ProcessMode GetProcessModeValue() const { return GetProcessMode(); }
+    void SetProcessModeValue(ProcessMode m) { SetProcessMode(m); }
 
     Signal<> mouseEntered;
     Signal<> mouseExited;

@@ -10,16 +10,16 @@
 namespace eng {
 
 ENG_REGISTER(HSlider, "HSlider") {
-    c.Prop("minValue", &HSlider::minValue);
-    c.Prop("maxValue", &HSlider::maxValue);
-    c.Prop("step", &HSlider::step);
+    ENG_PROP(minValue);
+    ENG_PROP(maxValue);
+    ENG_PROP(step);
     c.Prop("value", &HSlider::GetValue, &HSlider::SetValueFromData);
-    c.Prop("trackColor", &HSlider::trackColor);
-    c.Prop("fillColor", &HSlider::fillColor);
-    c.Prop("grabberColor", &HSlider::grabberColor);
-    c.Method("SetValue", &HSlider::SetValue);
-    c.Method("GetValue", &HSlider::GetValue);
-    c.Method("SetValueNoSignal", &HSlider::SetValueNoSignal);
+    ENG_PROP(trackColor);
+    ENG_PROP(fillColor);
+    ENG_PROP(grabberColor);
+    ENG_METHOD(SetValue);
+    ENG_METHOD(GetValue);
+    ENG_METHOD(SetValueNoSignal);
     c.Sig("value_changed", &HSlider::valueChanged);
     c.Sig("drag_started", &HSlider::dragStarted);
     c.Sig("drag_ended", &HSlider::dragEnded);

@@ -11,15 +11,15 @@ namespace eng {
 
 ENG_REGISTER(Label, "Label") {
     c.Prop("text", &Label::GetText, &Label::SetText);
-    c.Prop("fontSize", &Label::fontSize);
-    c.Prop("fontColor", &Label::fontColor);
-    c.Prop("outlineSize", &Label::outlineSize);
-    c.Prop("outlineColor", &Label::outlineColor);
-    c.Prop("horizontalAlignment", &Label::horizontalAlignment);
-    c.Prop("verticalAlignment", &Label::verticalAlignment);
-    c.Prop("autowrap", &Label::autowrap);
-    c.Method("SetText", &Label::SetText);
-    c.Method("GetText", &Label::GetText);
+    ENG_PROP(fontSize);
+    ENG_PROP(fontColor);
+    ENG_PROP(outlineSize);
+    ENG_PROP(outlineColor);
+    ENG_PROP(horizontalAlignment);
+    ENG_PROP(verticalAlignment);
+    ENG_PROP(autowrap);
+    ENG_METHOD(SetText);
+    ENG_METHOD(GetText);
 }
 
 const CachedText& Label::Layout() const {

@@ -12,15 +12,15 @@ namespace eng {
 
 ENG_REGISTER(LineEdit, "LineEdit") {
     c.Prop("text", &LineEdit::GetText, &LineEdit::SetText);
-    c.Prop("maxLength", &LineEdit::maxLength);
-    c.Prop("editable", &LineEdit::editable);
-    c.Prop("placeholderText", &LineEdit::placeholderText);
-    c.Prop("fontSize", &LineEdit::fontSize);
-    c.Prop("fontColor", &LineEdit::fontColor);
-    c.Prop("backgroundColor", &LineEdit::backgroundColor);
-    c.Method("SetText", &LineEdit::SetText);
-    c.Method("GetText", &LineEdit::GetText);
-    c.Method("Clear", &LineEdit::Clear);
+    ENG_PROP(maxLength);
+    ENG_PROP(editable);
+    ENG_PROP(placeholderText);
+    ENG_PROP(fontSize);
+    ENG_PROP(fontColor);
+    ENG_PROP(backgroundColor);
+    ENG_METHOD(SetText);
+    ENG_METHOD(GetText);
+    ENG_METHOD(Clear);
     c.Sig("text_changed", &LineEdit::textChanged);
     c.Sig("text_submitted", &LineEdit::textSubmitted);
 }

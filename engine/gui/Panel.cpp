@@ -10,17 +10,17 @@
 namespace eng {
 
 ENG_REGISTER(Panel, "Panel") {
-    c.Prop("backgroundColor", &Panel::backgroundColor);
-    c.Prop("borderColor", &Panel::borderColor);
-    c.Prop("borderWidth", &Panel::borderWidth);
-    c.Prop("cornerRadius", &Panel::cornerRadius);
+    ENG_PROP(backgroundColor);
+    ENG_PROP(borderColor);
+    ENG_PROP(borderWidth);
+    ENG_PROP(cornerRadius);
 }
 
 ENG_REGISTER(TextureRect, "TextureRect") {
     c.Prop("texture", &TextureRect::GetTexturePath, &TextureRect::SetTexturePath);
-    c.Prop("stretchMode", &TextureRect::stretchMode);
-    c.Prop("flipH", &TextureRect::flipH);
-    c.Prop("flipV", &TextureRect::flipV);
+    ENG_PROP(stretchMode);
+    ENG_PROP(flipH);
+    ENG_PROP(flipV);
 }
 
 void Panel::Draw(Renderer& r) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/EnumInfo.h"
 #include "engine/gui/Control.h"
 #include "engine/render/TextDraw.h"
 #include "engine/render/Texture.h"
@@ -20,6 +21,7 @@ public:
 };
 
 enum class StretchMode { Scale = 0, Keep = 1, KeepCentered = 2, KeepAspectCentered = 3 };
+ENG_ENUM(StretchMode, Scale, Keep, KeepCentered, KeepAspectCentered)
 
 /// A picture in a rectangle: scaled to it, kept at its own size (from the corner or centred), or
 /// scaled to fit with its aspect kept. A missing picture draws the placeholder box.

@@ -9,22 +9,22 @@
 namespace eng {
 
 ENG_REGISTER(ProgressRange, "ProgressRange") {
-    c.Prop("minValue", &ProgressRange::minValue);
-    c.Prop("maxValue", &ProgressRange::maxValue);
+    ENG_PROP(minValue);
+    ENG_PROP(maxValue);
     c.Prop("value", &ProgressRange::GetValue, &ProgressRange::SetValue);
-    c.Method("SetValue", &ProgressRange::SetValue);
-    c.Method("GetValue", &ProgressRange::GetValue);
+    ENG_METHOD(SetValue);
+    ENG_METHOD(GetValue);
 }
 
 ENG_REGISTER(ProgressBar, "ProgressBar") {
-    c.Prop("backgroundColor", &ProgressBar::backgroundColor);
-    c.Prop("fillColor", &ProgressBar::fillColor);
-    c.Prop("showPercentage", &ProgressBar::showPercentage);
-    c.Prop("fontSize", &ProgressBar::fontSize);
+    ENG_PROP(backgroundColor);
+    ENG_PROP(fillColor);
+    ENG_PROP(showPercentage);
+    ENG_PROP(fontSize);
 }
 
 ENG_REGISTER(TextureProgressBar, "TextureProgressBar") {
-    c.Prop("fillMode", &TextureProgressBar::fillMode);
+    ENG_PROP(fillMode);
     c.Prop("textureUnder", &TextureProgressBar::GetTextureUnder, &TextureProgressBar::SetTextureUnder);
     c.Prop("textureProgress", &TextureProgressBar::GetTextureProgress,
            &TextureProgressBar::SetTextureProgress);
@@ -49,7 +49,8 @@ void ProgressBar::Draw(Renderer& r) {
 Vec2 TextureProgressBar::GetMinimumSize() const {
     for (int i : {0, 1, 2})
         if (slots_[i].texture)
-            return {static_cast<double>(slots_[i].texture->Width()), static_cast<double>(slots_[i].texture->Height())};
+            return {static_cast<double>(slots_[i].texture->Width()),
+                    static_cast<double>(slots_[i].texture->Height())};
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/EnumInfo.h"
 #include "engine/gui/Control.h"
 #include "engine/render/TextDraw.h"
 #include "engine/render/Texture.h"
@@ -50,6 +51,7 @@ private:
 };
 
 enum class FillMode { LeftToRight = 0, RightToLeft = 1, TopToBottom = 2, BottomToTop = 3 };
+ENG_ENUM(FillMode, LeftToRight, RightToLeft, TopToBottom, BottomToTop)
 
 /// A bar drawn with pictures: the under picture, the share of the progress picture given by the
 /// value (cut in the fill direction), and the over picture.

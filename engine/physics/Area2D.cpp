@@ -18,9 +18,9 @@ ENG_REGISTER(Area2D, "Area2D") {
     c.Prop("collisionMask", &Area2D::GetCollisionMask, &Area2D::SetCollisionMask);
     c.Method("GetOverlappingAreas",
              static_cast<std::vector<Area2D*> (Area2D::*)()>(&Area2D::GetOverlappingAreas));
-    c.Method("HasOverlappingAreas", &Area2D::HasOverlappingAreas);
-    c.Sig("areaEntered", &Area2D::areaEntered);
-    c.Sig("areaExited", &Area2D::areaExited);
+    ENG_METHOD(HasOverlappingAreas);
+    ENG_SIGNAL(areaEntered);
+    ENG_SIGNAL(areaExited);
 }
 
 namespace {

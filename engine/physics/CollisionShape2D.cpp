@@ -11,8 +11,8 @@ ENG_REGISTER(CollisionShape2D, "CollisionShape2D") {
     c.Prop("size", &CollisionShape2D::GetSize, &CollisionShape2D::SetSize);
     c.Prop("radius", &CollisionShape2D::GetRadius, &CollisionShape2D::SetRadius);
     c.Prop("disabled", &CollisionShape2D::IsDisabled, &CollisionShape2D::SetDisabled);
-    c.Method("SetSize", &CollisionShape2D::SetSize);
-    c.Method("SetRadius", &CollisionShape2D::SetRadius);
+    ENG_METHOD(SetSize);
+    ENG_METHOD(SetRadius);
 }
 
 // A shape has no per-frame work of its own (its area reads it), so the frame loop skips it.

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/EnumInfo.h"
 #include "engine/scene/Node2D.h"
 
 namespace eng {
@@ -8,6 +9,7 @@ namespace eng {
 class Area2D;
 
 enum class ShapeKind { Rectangle = 0, Circle = 1 };
+ENG_ENUM(ShapeKind, Rectangle, Circle)
 
 /// One shape of the area that is its parent: a rectangle of `size` centred on the node, or a circle
 /// of `radius` around it. The node's own position, rotation and scale place it within the area.

@@ -7,10 +7,10 @@
 namespace eng {
 
 ENG_REGISTER(Camera2D, "Camera2D") {
-    c.Prop("zoom", &Camera2D::zoom);
-    c.Prop("centered", &Camera2D::centered);
-    c.Prop("current", &Camera2D::current);
-    c.Method("MakeCurrent", &Camera2D::MakeCurrent);
+    ENG_PROP(zoom);
+    ENG_PROP(centered);
+    ENG_PROP(current);
+    ENG_METHOD(MakeCurrent);
 }
 
 void Camera2D::MakeCurrent() {

@@ -6,8 +6,8 @@ namespace eng {
 
 ENG_REGISTER(CanvasGroup, "CanvasGroup") {
     c.Prop("params", &CanvasGroup::GetParams, &CanvasGroup::SetParams);
-    c.Method("SetShaderParameter", &CanvasGroup::SetShaderParameter);
-    c.Method("GetShaderParameter", &CanvasGroup::GetShaderParameter);
+    ENG_METHOD(SetShaderParameter);
+    ENG_METHOD(GetShaderParameter);
 }
 
 DictPtr CanvasGroup::GetParams() const {

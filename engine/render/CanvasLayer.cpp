@@ -5,10 +5,10 @@
 namespace eng {
 
 ENG_REGISTER(CanvasLayer, "CanvasLayer") {
-    c.Prop("layer", &CanvasLayer::layer);
-    c.Prop("visible", &CanvasLayer::visible);
-    c.Prop("offset", &CanvasLayer::offset);
-    c.Prop("scale", &CanvasLayer::scale);
+    ENG_PROP(layer);
+    ENG_PROP(visible);
+    ENG_PROP(offset);
+    ENG_PROP(scale);
 }
 
 }  // namespace eng

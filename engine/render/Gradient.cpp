@@ -7,8 +7,8 @@
 namespace eng {
 
 ENG_REGISTER(Gradient, "Gradient") {
-    c.Prop("offsets", &Gradient::offsets);
-    c.Prop("colors", &Gradient::colors);
+    ENG_PROP(offsets);
+    ENG_PROP(colors);
 }
 
 Color Gradient::Sample(double t) const {

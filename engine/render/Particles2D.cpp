@@ -8,19 +8,19 @@
 namespace eng {
 
 ENG_REGISTER(Particles2D, "Particles2D") {
-    c.Prop("amount", &Particles2D::amount);
-    c.Prop("lifetime", &Particles2D::lifetime);
-    c.Prop("direction", &Particles2D::direction);
-    c.Prop("spread", &Particles2D::spread);
-    c.Prop("speedMin", &Particles2D::speedMin);
-    c.Prop("speedMax", &Particles2D::speedMax);
-    c.Prop("gravity", &Particles2D::gravity);
-    c.Prop("colorStart", &Particles2D::colorStart);
-    c.Prop("colorEnd", &Particles2D::colorEnd);
-    c.Prop("size", &Particles2D::size);
-    c.Prop("emitting", &Particles2D::emitting);
-    c.Method("Restart", &Particles2D::Restart);
-    c.Sig("finished", &Particles2D::finished);
+    ENG_PROP(amount);
+    ENG_PROP(lifetime);
+    ENG_PROP(direction);
+    ENG_PROP(spread);
+    ENG_PROP(speedMin);
+    ENG_PROP(speedMax);
+    ENG_PROP(gravity);
+    ENG_PROP(colorStart);
+    ENG_PROP(colorEnd);
+    ENG_PROP(size);
+    ENG_PROP(emitting);
+    ENG_METHOD(Restart);
+    ENG_SIGNAL(finished);
 }
 
 void Particles2D::OnReady() {

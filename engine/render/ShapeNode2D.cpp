@@ -6,32 +6,32 @@
 namespace eng {
 
 ENG_REGISTER(ShapeNode2D, "ShapeNode2D") {
-    c.Prop("color", &ShapeNode2D::color);
-    c.Prop("filled", &ShapeNode2D::filled);
-    c.Prop("outlineColor", &ShapeNode2D::outlineColor);
-    c.Prop("outlineWidth", &ShapeNode2D::outlineWidth);
+    ENG_PROP(color);
+    ENG_PROP(filled);
+    ENG_PROP(outlineColor);
+    ENG_PROP(outlineWidth);
 }
 
 ENG_REGISTER(ShapeRect, "ShapeRect") {
-    c.Prop("size", &ShapeRect::size);
-    c.Prop("offset", &ShapeRect::offset);
-    c.Prop("centered", &ShapeRect::centered);
-    c.Prop("cornerRadius", &ShapeRect::cornerRadius);
+    ENG_PROP(size);
+    ENG_PROP(offset);
+    ENG_PROP(centered);
+    ENG_PROP(cornerRadius);
 }
 
 ENG_REGISTER(ShapeCircle, "ShapeCircle") {
-    c.Prop("radius", &ShapeCircle::radius);
-    c.Prop("radiusY", &ShapeCircle::radiusY);
+    ENG_PROP(radius);
+    ENG_PROP(radiusY);
 }
 
 ENG_REGISTER(ShapePolygon, "ShapePolygon") {
-    c.Prop("points", &ShapePolygon::points);
+    ENG_PROP(points);
 }
 
 ENG_REGISTER(ShapeLine, "ShapeLine") {
-    c.Prop("points", &ShapeLine::points);
-    c.Prop("width", &ShapeLine::width);
-    c.Prop("closed", &ShapeLine::closed);
+    ENG_PROP(points);
+    ENG_PROP(width);
+    ENG_PROP(closed);
 }
 
 Rect2 ShapeRect::GetRect() const {

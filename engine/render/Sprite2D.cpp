@@ -8,14 +8,14 @@ namespace eng {
 
 ENG_REGISTER(Sprite2D, "Sprite2D") {
     c.Prop("texture", &Sprite2D::GetTexturePath, &Sprite2D::SetTexturePath);
-    c.Prop("centered", &Sprite2D::centered);
-    c.Prop("offset", &Sprite2D::offset);
-    c.Prop("flipH", &Sprite2D::flipH);
-    c.Prop("flipV", &Sprite2D::flipV);
-    c.Prop("regionEnabled", &Sprite2D::regionEnabled);
+    ENG_PROP(centered);
+    ENG_PROP(offset);
+    ENG_PROP(flipH);
+    ENG_PROP(flipV);
+    ENG_PROP(regionEnabled);
     c.Prop("regionPosition", &Sprite2D::GetRegionPosition, &Sprite2D::SetRegionPosition);
     c.Prop("regionSize", &Sprite2D::GetRegionSize, &Sprite2D::SetRegionSize);
-    c.Prop("placeholderSize", &Sprite2D::placeholderSize);
+    ENG_PROP(placeholderSize);
 }
 
 void Sprite2D::SetTexturePath(const std::string& path) {

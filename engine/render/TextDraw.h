@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumInfo.h"
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
@@ -10,7 +11,9 @@ namespace eng {
 class Renderer;
 
 enum class HAlign { Left = 0, Center = 1, Right = 2 };
+ENG_ENUM(HAlign, Left, Center, Right)
 enum class VAlign { Top = 0, Center = 1, Bottom = 2 };
+ENG_ENUM(VAlign, Top, Center, Bottom)
 
 /// Draws one line of text with its top-left corner at pos (local units of the renderer's transform).
 /// Without a font each character is drawn as an outlined box, so layouts stay visible.

@@ -64,6 +64,8 @@ Value ResourceLoader::ConvertField(const Json& j, const TypeDesc* type, const st
                                             : Value();
             if (v.IsReal() && v.AsReal() != static_cast<double>(v.AsInt())) Fail(where, Expect("int", j));
             if (v.IsNull()) Fail(where, Expect("int", j));
+            if (type->enumInfo && !type->enumInfo->Has(v.AsInt()))
+                Fail(where, "must be " + type->enumInfo->Describe());
             return Value(v.AsInt());
         }
         case ValueType::Real:

@@ -12,7 +12,7 @@ namespace eng {
 
 ENG_REGISTER(Node, "Node") {
     c.Prop("name", &Node::GetName, &Node::SetName);
-    c.Method("QueueFree", &Node::QueueFree);
+    ENG_METHOD(QueueFree);
     c.Sig("ready", &Node::readySignal);
     c.Sig("tree_entered", &Node::treeEntered);
     c.Sig("tree_exiting", &Node::treeExiting);

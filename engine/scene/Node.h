@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/EnumInfo.h"
 #include "engine/core/Handle.h"
 #include "engine/core/LiveCount.h"
 #include "engine/core/Math.h"
@@ -21,6 +22,7 @@ class Task;
 class TaskSet;
 
 enum class ProcessMode { Inherit, Pausable, WhenPaused, Always, Disabled };
+ENG_ENUM(ProcessMode, Inherit, Pausable, WhenPaused, Always, Disabled)
 
 /// A node of the scene tree. A node owns its children; everyone else refers to it through Weak<>.
 /// Notifications: enter tree (parent first), ready once (children first), exit tree (children first).

@@ -7,19 +7,19 @@
 namespace eng {
 
 ENG_REGISTER(CanvasItem, "CanvasItem") {
-    c.Prop("visible", &CanvasItem::visible);
-    c.Prop("modulate", &CanvasItem::modulate);
-    c.Prop("selfModulate", &CanvasItem::selfModulate);
-    c.Prop("zIndex", &CanvasItem::zIndex);
-    c.Prop("zAsRelative", &CanvasItem::zAsRelative);
-    c.Method("Show", &CanvasItem::Show);
-    c.Method("Hide", &CanvasItem::Hide);
+    ENG_PROP(visible);
+    ENG_PROP(modulate);
+    ENG_PROP(selfModulate);
+    ENG_PROP(zIndex);
+    ENG_PROP(zAsRelative);
+    ENG_METHOD(Show);
+    ENG_METHOD(Hide);
 }
 
 ENG_REGISTER(Node2D, "Node2D") {
-    c.Prop("position", &Node2D::position);
-    c.Prop("rotation", &Node2D::rotation);
-    c.Prop("scale", &Node2D::scale);
+    ENG_PROP(position);
+    ENG_PROP(rotation);
+    ENG_PROP(scale);
     c.Prop("globalPosition", &Node2D::GetGlobalPosition, &Node2D::SetGlobalPosition);
 }
 
@@ -56,7 +56,9 @@ int CanvasItem::GetGlobalZ() const {
 
 // A canvas item's placement chains only through canvas-item parents; a plain node in between
 // starts a fresh space, as a service or a layer does.
-static const CanvasItem* CanvasParent(const Node* n) { return dynamic_cast<const CanvasItem*>(n->GetParent()); }
+static const CanvasItem* CanvasParent(const Node* n) {
+    return dynamic_cast<const CanvasItem*>(n->GetParent());
+}
 
 Transform2D CanvasItem::GetGlobalTransform() const {
     if (const CanvasItem* p = CanvasParent(this)) return p->GetGlobalTransform();

@@ -8,14 +8,14 @@
 namespace eng {
 
 ENG_REGISTER(Timer, "Timer") {
-    c.Prop("waitTime", &Timer::waitTime);
-    c.Prop("oneShot", &Timer::oneShot);
-    c.Prop("autostart", &Timer::autostart);
-    c.Method("Start", &Timer::Start, {Value(-1.0)});
-    c.Method("Stop", &Timer::Stop);
-    c.Method("IsStopped", &Timer::IsStopped);
-    c.Method("GetTimeLeft", &Timer::GetTimeLeft);
-    c.Sig("timeout", &Timer::timeout);
+    ENG_PROP(waitTime);
+    ENG_PROP(oneShot);
+    ENG_PROP(autostart);
+    ENG_METHOD(Start, Value(-1.0));
+    ENG_METHOD(Stop);
+    ENG_METHOD(IsStopped);
+    ENG_METHOD(GetTimeLeft);
+    ENG_SIGNAL(timeout);
 }
 
 void Timer::OnReady() {

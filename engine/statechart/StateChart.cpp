@@ -6,15 +6,15 @@
 namespace eng {
 
 ENG_REGISTER(StateChart, "StateChart") {
-    c.Prop("states", &StateChart::states);
-    c.Prop("transitions", &StateChart::transitions);
-    c.Prop("initialState", &StateChart::initialState);
-    c.Prop("target", &StateChart::target);
-    c.Prop("handlerPrefix", &StateChart::handlerPrefix);
-    c.Method("SendEvent", &StateChart::SendEvent);
-    c.Method("GetCurrentState", &StateChart::GetCurrentState);
-    c.Method("AddState", &StateChart::AddState);
-    c.Method("AddTransition", &StateChart::AddTransition);
+    ENG_PROP(states);
+    ENG_PROP(transitions);
+    ENG_PROP(initialState);
+    ENG_PROP(target);
+    ENG_PROP(handlerPrefix);
+    ENG_METHOD(SendEvent);
+    ENG_METHOD(GetCurrentState);
+    ENG_METHOD(AddState);
+    ENG_METHOD(AddTransition);
 }
 
 StateChart::StateChart() : Node("StateChart") {}

@@ -8,16 +8,16 @@
 namespace game {
 
 ENG_REGISTER(game::AudioManager, "AudioManager") {
-    c.Prop("audioVolumDictionary", &AudioManager::audioVolumDictionary);
-    c.Method("AudioPlay", &AudioManager::AudioPlay, {"", 0.0, true, false});
-    c.Method("AudioStopAll", &AudioManager::AudioStopAll);
-    c.Method("VolumSet", &AudioManager::VolumSet);
-    c.Method("VolumGet", &AudioManager::VolumGet);
-    c.Method("MemberCheckAdd", &AudioManager::MemberCheckAdd);
-    c.Method("MemberCheck", &AudioManager::MemberCheck);
-    c.Method("MemberCheckGet", &AudioManager::MemberCheckGet);
-    c.Method("MemberDelete", &AudioManager::MemberDelete);
-    c.Method("AudioMemberPlay", &AudioManager::AudioMemberPlay, {""});
+    ENG_PROP(audioVolumDictionary);
+    ENG_METHOD(AudioPlay, "", 0.0, true, false);
+    ENG_METHOD(AudioStopAll);
+    ENG_METHOD(VolumSet);
+    ENG_METHOD(VolumGet);
+    ENG_METHOD(MemberCheckAdd);
+    ENG_METHOD(MemberCheck);
+    ENG_METHOD(MemberCheckGet);
+    ENG_METHOD(MemberDelete);
+    ENG_METHOD(AudioMemberPlay, "");
 }
 
 namespace {

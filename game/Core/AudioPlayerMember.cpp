@@ -6,10 +6,10 @@
 namespace game {
 
 ENG_REGISTER(game::AudioPlayerMember, "AudioPlayerMember") {
-    c.Prop("once", &AudioPlayerMember::once);
-    c.Prop("type", &AudioPlayerMember::type);
-    c.Method("Destroy", &AudioPlayerMember::Destroy);
-    c.Sig("over", &AudioPlayerMember::over);
+    ENG_PROP(once);
+    ENG_PROP(type);
+    ENG_METHOD(Destroy);
+    ENG_SIGNAL(over);
 }
 
 void AudioPlayerMember::OnReady() {

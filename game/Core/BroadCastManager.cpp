@@ -45,12 +45,12 @@ private:
 };
 
 ENG_REGISTER(BroadCastManager, "BroadCastManager") {
-    c.Prop("stay", &BroadCastManager::stay);
-    c.Method("BroadCastAdd", &BroadCastManager::BroadCastAdd);
-    c.Method("BroadCastTimerTimeOut", &BroadCastManager::BroadCastTimerTimeOut);
-    c.Method("Next", &BroadCastManager::Next);
-    c.Method("BraodCastClear", &BroadCastManager::BraodCastClear);
-    c.Sig("broadCastOver", &BroadCastManager::broadCastOver);
+    ENG_PROP(stay);
+    ENG_METHOD(BroadCastAdd);
+    ENG_METHOD(BroadCastTimerTimeOut);
+    ENG_METHOD(Next);
+    ENG_METHOD(BraodCastClear);
+    ENG_SIGNAL(broadCastOver);
 }
 
 BroadCastManager::BroadCastManager() : eng::Node("BroadCastManager") {

@@ -5,8 +5,8 @@
 namespace game {
 
 ENG_REGISTER(GameInputController, "GameInputController") {
-    c.Prop("joyUse", &GameInputController::joyUse);
-    c.Prop("mousePos", &GameInputController::mousePos);
+    ENG_PROP(joyUse);
+    ENG_PROP(mousePos);
 }
 
 bool GameInputController::OnInput(const eng::InputEvent& event) {

@@ -10,8 +10,8 @@
 namespace game {
 
 ENG_REGISTER(GameSaveConfig, "GameSaveConfig") {
-    c.Prop("currentUser", &GameSaveConfig::currentUser);
-    c.Prop("userDictionary", &GameSaveConfig::userDictionary);
+    ENG_PROP(currentUser);
+    ENG_PROP(userDictionary);
 }
 
 namespace {

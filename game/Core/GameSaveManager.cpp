@@ -20,22 +20,22 @@
 namespace game {
 
 ENG_REGISTER(GameSaveManager, "GameSaveManager") {
-    c.Prop("gameSaveConfig", &GameSaveManager::gameSaveConfig);
-    c.Method("LoadGame", &GameSaveManager::LoadGame);
-    c.Method("SaveGame", &GameSaveManager::SaveGame);
-    c.Method("GetSaveLevel", &GameSaveManager::GetSaveLevel);
-    c.Method("GetSavePacket", &GameSaveManager::GetSavePacket);
-    c.Method("GetSaveShovel", &GameSaveManager::GetSaveShovel);
-    c.Method("GetSaveEvolution", &GameSaveManager::GetSaveEvolution);
-    c.Method("GetSaveTutorial", &GameSaveManager::GetSaveTutorial);
-    c.Method("GetUser", &GameSaveManager::GetUser);
-    c.Method("GetUserList", &GameSaveManager::GetUserList);
-    c.Method("HasUser", &GameSaveManager::HasUser);
-    c.Method("ChangeUser", &GameSaveManager::ChangeUser);
-    c.Method("AddUser", &GameSaveManager::AddUser);
-    c.Method("RenameUser", &GameSaveManager::RenameUser);
-    c.Method("DeleteUser", &GameSaveManager::DeleteUser);
-    c.Method("AwardConditionCheck", &GameSaveManager::AwardConditionCheck);
+    ENG_PROP(gameSaveConfig);
+    ENG_METHOD(LoadGame);
+    ENG_METHOD(SaveGame);
+    ENG_METHOD(GetSaveLevel);
+    ENG_METHOD(GetSavePacket);
+    ENG_METHOD(GetSaveShovel);
+    ENG_METHOD(GetSaveEvolution);
+    ENG_METHOD(GetSaveTutorial);
+    ENG_METHOD(GetUser);
+    ENG_METHOD(GetUserList);
+    ENG_METHOD(HasUser);
+    ENG_METHOD(ChangeUser);
+    ENG_METHOD(AddUser);
+    ENG_METHOD(RenameUser);
+    ENG_METHOD(DeleteUser);
+    ENG_METHOD(AwardConditionCheck);
 }
 
 namespace {

@@ -16,16 +16,16 @@
 namespace game {
 
 ENG_REGISTER(Global, "Global") {
-    c.Prop("gamePath", &Global::gamePath);
-    c.Prop("debug", &Global::debug);
-    c.Prop("debugShowInformation", &Global::debugShowInformation);
-    c.Prop("preScene", &Global::preScene);
-    c.Prop("playerKey", &Global::playerKey);
-    c.Prop("playerNum", &Global::playerNum);
-    c.Method("SceneChange", &Global::SceneChange);
-    c.Method("SceneReload", &Global::SceneReload);
-    c.Method("LoadMP3", &Global::LoadMP3, {eng::Value(true)});
-    c.Method("LoadJson", &Global::LoadJson);
+    ENG_PROP(gamePath);
+    ENG_PROP(debug);
+    ENG_PROP(debugShowInformation);
+    ENG_PROP(preScene);
+    ENG_PROP(playerKey);
+    ENG_PROP(playerNum);
+    ENG_METHOD(SceneChange);
+    ENG_METHOD(SceneReload);
+    ENG_METHOD(LoadMP3, eng::Value(true));
+    ENG_METHOD(LoadJson);
 }
 
 Global::Global() : eng::Node("Global") {

@@ -8,11 +8,11 @@
 namespace game {
 
 ENG_REGISTER(game::ObjectManager, "ObjectManager") {
-    c.Prop("poolInit", &ObjectManager::poolInit);
-    c.Method("PoolCreate", &ObjectManager::PoolCreate, {100});
-    c.Method("PoolPop", &ObjectManager::PoolPop, {eng::Value()});
-    c.Method("PoolPush", &ObjectManager::PoolPush);
-    c.Method("Clear", &ObjectManager::Clear);
+    ENG_PROP(poolInit);
+    ENG_METHOD(PoolCreate, 100);
+    ENG_METHOD(PoolPop, eng::Value());
+    ENG_METHOD(PoolPush);
+    ENG_METHOD(Clear);
 }
 
 ObjectManager* ObjectManager::Instance() {

@@ -6,9 +6,9 @@
 namespace game {
 
 ENG_REGISTER(game::PoolConfig, "PoolConfig") {
-    c.Prop("scene", &PoolConfig::scene);
-    c.Prop("maxNum", &PoolConfig::maxNum);
-    c.Prop("stack", &PoolConfig::stack);
+    ENG_PROP(scene);
+    ENG_PROP(maxNum);
+    ENG_PROP(stack);
 }
 
 eng::Node* PoolConfig::Pop(eng::Node& home) {

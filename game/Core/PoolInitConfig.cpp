@@ -5,8 +5,8 @@
 namespace game {
 
 ENG_REGISTER(game::PoolInitConfig, "PoolInitConfig") {
-    c.Prop("scene", &PoolInitConfig::scene);
-    c.Prop("maxNum", &PoolInitConfig::maxNum);
+    ENG_PROP(scene);
+    ENG_PROP(maxNum);
 }
 
 }  // namespace game

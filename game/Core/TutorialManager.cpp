@@ -7,11 +7,11 @@
 namespace game {
 
 ENG_REGISTER(TutorialManager, "TutorialManager") {
-    c.Prop("currentTutoroal", &TutorialManager::currentTutoroal);
-    c.Prop("currentStep", &TutorialManager::currentStep);
-    c.Prop("stepExe", &TutorialManager::stepExe);
-    c.Method("TutorialClear", &TutorialManager::TutorialClear);
-    c.Sig("tutorialFinish", &TutorialManager::tutorialFinish);
+    ENG_PROP(currentTutoroal);
+    ENG_PROP(currentStep);
+    ENG_PROP(stepExe);
+    ENG_METHOD(TutorialClear);
+    ENG_SIGNAL(tutorialFinish);
 }
 
 TutorialManager* TutorialManager::Find(eng::SceneTree* tree) {

@@ -5,8 +5,8 @@
 namespace game {
 
 ENG_REGISTER(BattleConfig, "BattleConfig") {
-    c.Prop("saveKey", &BattleConfig::saveKey);
-    c.Prop("level", &BattleConfig::level);
+    ENG_PROP(saveKey);
+    ENG_PROP(level);
 }
 
 }  // namespace game

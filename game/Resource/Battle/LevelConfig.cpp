@@ -5,7 +5,7 @@
 namespace game {
 
 ENG_REGISTER(LevelConfig, "LevelConfig") {
-    c.Prop("name", &LevelConfig::name);
+    ENG_PROP(name);
 }
 
 }  // namespace game

@@ -5,10 +5,10 @@
 namespace game {
 
 ENG_REGISTER(LevelDebuffConfig, "LevelDebuffConfig") {
-    c.Prop("adventureUse", &LevelDebuffConfig::adventureUse);
-    c.Prop("debuffName", &LevelDebuffConfig::debuffName);
-    c.Prop("describe", &LevelDebuffConfig::describe);
-    c.Prop("saveKey", &LevelDebuffConfig::saveKey);
+    ENG_PROP(adventureUse);
+    ENG_PROP(debuffName);
+    ENG_PROP(describe);
+    ENG_PROP(saveKey);
 }
 
 }  // namespace game

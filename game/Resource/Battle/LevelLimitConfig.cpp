@@ -5,11 +5,11 @@
 namespace game {
 
 ENG_REGISTER(LevelLimitConfig, "LevelLimitConfig") {
-    c.Method("LimitTest", &LevelLimitConfig::LimitTest);
+    ENG_METHOD(LimitTest);
 }
 
 ENG_REGISTER(LevelLimitPlantNumConfig, "LevelLimitPlantNumConfig") {
-    c.Prop("num", &LevelLimitPlantNumConfig::num);
+    ENG_PROP(num);
 }
 
 bool LevelLimitConfig::LimitTest(int) {

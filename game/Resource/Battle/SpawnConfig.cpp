@@ -5,9 +5,9 @@
 namespace game {
 
 ENG_REGISTER(SpawnConfig, "SpawnConfig") {
-    c.Prop("characterSpawnName", &SpawnConfig::characterSpawnName);
-    c.Prop("weight", &SpawnConfig::weight);
-    c.Prop("line", &SpawnConfig::line);
+    ENG_PROP(characterSpawnName);
+    ENG_PROP(weight);
+    ENG_PROP(line);
 }
 
 }  // namespace game

@@ -5,8 +5,8 @@
 namespace game {
 
 ENG_REGISTER(BroadCastConfig, "BroadCastConfig") {
-    c.Prop("broadCastString", &BroadCastConfig::broadCastString);
-    c.Prop("broadCastTime", &BroadCastConfig::broadCastTime);
+    ENG_PROP(broadCastString);
+    ENG_PROP(broadCastTime);
 }
 
 }  // namespace game

@@ -6,18 +6,13 @@
 namespace game {
 
 ENG_REGISTER(game::ArmorConfig, "ArmorConfig") {
-    c.Prop("name", &ArmorConfig::name);
-    c.Prop("type", &ArmorConfig::type);
-    c.Prop("initHp", &ArmorConfig::initHp);
-    c.Prop("breakPoint", &ArmorConfig::breakPoint);
-    c.Prop("hitAudioStream", &ArmorConfig::hitAudioStream);
-    c.Prop("maxHurt", &ArmorConfig::maxHurt);
-    c.Prop("penetrateDefend", &ArmorConfig::penetrateDefend);
-}
-
-void ArmorConfig::OnLoaded() {
-    if (type != ARMORTYPE::BODY && type != ARMORTYPE::FRONT)
-        throw eng::RecordError{"field 'type': armour kind must be 0 (BODY) or 1 (FRONT)"};
+    ENG_PROP(name);
+    ENG_PROP(type);
+    ENG_PROP(initHp);
+    ENG_PROP(breakPoint);
+    ENG_PROP(hitAudioStream);
+    ENG_PROP(maxHurt);
+    ENG_PROP(penetrateDefend);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioStream.h"
+#include "engine/core/EnumInfo.h"
 #include "engine/resource/Resource.h"
 
 namespace game {
@@ -20,6 +21,7 @@ public:
     /// BODY pieces (worn on body or head) absorb after the FRONT ones (held in front of the body),
     /// which take ordinary hits first and let some special shots pass.
     enum class ARMORTYPE { BODY = 0, FRONT = 1 };
+    ENG_MEMBER_ENUM(ARMORTYPE, BODY, FRONT)
 
     std::string name = "Default";
     ARMORTYPE type = ARMORTYPE::BODY;
@@ -31,8 +33,6 @@ public:
     double maxHurt = kMaxHurtDefault;
     /// Kept with the data; nothing reads it.
     bool penetrateDefend = false;
-
-    void OnLoaded() override;
 };
 
 }  // namespace game

@@ -6,13 +6,9 @@
 namespace game {
 
 ENG_REGISTER(game::BreakPartConfig, "BreakPartConfig") {
-    c.Prop("name", &BreakPartConfig::name);
-    c.Prop("anime", &BreakPartConfig::anime);
-    c.Prop("texture", &BreakPartConfig::texture);
-}
-
-void BreakPartConfig::OnLoaded() {
-    if (anime != ANIMETYPE::DROP) throw eng::RecordError{"field 'anime': must be 0 (DROP)"};
+    ENG_PROP(name);
+    ENG_PROP(anime);
+    ENG_PROP(texture);
 }
 
 }  // namespace game

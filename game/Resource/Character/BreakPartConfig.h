@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/EnumInfo.h"
 #include "engine/resource/Resource.h"
 
 namespace game {
@@ -11,13 +12,12 @@ class BreakPartConfig : public eng::Resource {
 public:
     /// DROP: the part falls, bounces and fades.
     enum class ANIMETYPE { DROP = 0 };
+    ENG_MEMBER_ENUM(ANIMETYPE, DROP)
 
     std::string name = "Default";
     ANIMETYPE anime = ANIMETYPE::DROP;
     /// Data path of the part's picture; empty for none.
     std::string texture;
-
-    void OnLoaded() override;
 };
 
 }  // namespace game

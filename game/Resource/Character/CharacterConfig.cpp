@@ -8,19 +8,11 @@
 namespace game {
 
 ENG_REGISTER(game::CharacterConfig, "CharacterConfig") {
-    c.Prop("initHp", &CharacterConfig::initHp);
-    c.Prop("breakPoint", &CharacterConfig::breakPoint);
-    c.Prop("maxHurt", &CharacterConfig::maxHurt);
-    c.Prop("armorlist", &CharacterConfig::armorlist);
-    c.Prop("canControl", &CharacterConfig::canControl);
-    c.Prop("canCharm", &CharacterConfig::canCharm);
-    c.Prop("canButter", &CharacterConfig::canButter);
-    c.Prop("canFraze", &CharacterConfig::canFraze);
-    c.Prop("canSpeedDown", &CharacterConfig::canSpeedDown);
-    c.Prop("canMove", &CharacterConfig::canMove);
-    c.Prop("canCover", &CharacterConfig::canCover);
-    c.Prop("canRecordNum", &CharacterConfig::canRecordNum);
-    c.Prop("canAsh", &CharacterConfig::canAsh);
+    ENG_PROP(initHp);
+    ENG_PROP(breakPoint);
+    ENG_PROP(maxHurt);
+    ENG_PROP(armorlist);
+    RegisterPermissions(c);
 }
 
 void CharacterConfig::OnLoaded() {

@@ -4,13 +4,14 @@
 
 #include "engine/resource/Resource.h"
 #include "game/Resource/Character/ArmorConfig.h"
+#include "game/Resource/Character/CharacterPermissions.h"
 
 namespace game {
 
 /// Designer data for a character: body hit points, break points, damage cap, worn armour and what
 /// may be done to it. Break points follow the rule documented on ArmorConfig: list them from highest
 /// to lowest and end with 0 when the last stage must be reached before death.
-class CharacterConfig : public eng::Resource {
+class CharacterConfig : public eng::Resource, public CharacterPermissions {
     ENG_CLASS(CharacterConfig, eng::Resource)
 public:
     double initHp = 300.0;
@@ -20,15 +21,6 @@ public:
     double maxHurt = kMaxHurtDefault;
     /// Pieces in the order in which they absorb.
     std::vector<std::shared_ptr<ArmorConfig>> armorlist;
-    bool canControl = true;
-    bool canCharm = true;
-    bool canButter = true;
-    bool canFraze = true;
-    bool canSpeedDown = true;
-    bool canMove = false;
-    bool canCover = true;
-    bool canRecordNum = true;
-    bool canAsh = true;
 
     void OnLoaded() override;
 };

@@ -7,8 +7,8 @@
 namespace game {
 
 ENG_REGISTER(game::CharacterEventAnimeSpeedChangeConfig, "CharacterEventAnimeSpeedChangeConfig") {
-    c.Prop("method", &CharacterEventAnimeSpeedChangeConfig::method);
-    c.Prop("num", &CharacterEventAnimeSpeedChangeConfig::num);
+    ENG_PROP(method);
+    ENG_PROP(num);
 }
 
 void CharacterEventAnimeSpeedChangeConfig::Execute(BattleCharacter* target) {
@@ -17,11 +17,6 @@ void CharacterEventAnimeSpeedChangeConfig::Execute(BattleCharacter* target) {
         target->animeScale *= num;
     else
         target->animeScale += num;
-}
-
-void CharacterEventAnimeSpeedChangeConfig::OnLoaded() {
-    if (method != METHOD::ADD && method != METHOD::MULTIPLY)
-        throw eng::RecordError{"field 'method': must be 0 (ADD) or 1 (MULTIPLY)"};
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/EnumInfo.h"
 #include "game/Resource/Character/CharacterEventConfig.h"
 
 namespace game {
@@ -8,12 +9,12 @@ class CharacterEventAnimeSpeedChangeConfig : public CharacterEventConfig {
     ENG_CLASS(CharacterEventAnimeSpeedChangeConfig, CharacterEventConfig)
 public:
     enum class METHOD { ADD = 0, MULTIPLY = 1 };
+    ENG_MEMBER_ENUM(METHOD, ADD, MULTIPLY)
 
     METHOD method = METHOD::ADD;
     double num = 1.0;
 
     void Execute(BattleCharacter* target) override;
-    void OnLoaded() override;
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 namespace game {
 
 ENG_REGISTER(game::CharacterEventButterConfig, "CharacterEventButterConfig") {
-    c.Prop("time", &CharacterEventButterConfig::time);
+    ENG_PROP(time);
 }
 
 void CharacterEventButterConfig::Execute(BattleCharacter* target) {

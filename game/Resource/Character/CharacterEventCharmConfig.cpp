@@ -7,7 +7,7 @@
 namespace game {
 
 ENG_REGISTER(game::CharacterEventCharmConfig, "CharacterEventCharmConfig") {
-    c.Prop("percentage", &CharacterEventCharmConfig::percentage);
+    ENG_PROP(percentage);
 }
 
 void CharacterEventCharmConfig::Execute(BattleCharacter* target) {

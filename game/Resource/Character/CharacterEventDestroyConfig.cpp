@@ -8,13 +8,8 @@
 namespace game {
 
 ENG_REGISTER(game::CharacterEventDestroyConfig, "CharacterEventDestroyConfig") {
-    c.Prop("type", &CharacterEventDestroyConfig::type);
-    c.Prop("num", &CharacterEventDestroyConfig::num);
-}
-
-void CharacterEventDestroyConfig::OnLoaded() {
-    if (type < DESTORYTYPE::DEFAULT || type > DESTORYTYPE::FIRE)
-        throw eng::RecordError{"field 'type': must be 0 (DEFAULT), 1 (FLASTER), 2 (PRESS) or 3 (FIRE)"};
+    ENG_PROP(type);
+    ENG_PROP(num);
 }
 
 void CharacterEventDestroyConfig::Execute(BattleCharacter* target) {

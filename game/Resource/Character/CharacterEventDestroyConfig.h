@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/EnumInfo.h"
 #include "game/Resource/Character/CharacterEventConfig.h"
 
 namespace game {
@@ -10,6 +11,7 @@ class CharacterEventDestroyConfig : public CharacterEventConfig {
 public:
     /// DEFAULT and PRESS remove at once, FLASTER squashes, FIRE burns to ash.
     enum class DESTORYTYPE { DEFAULT = 0, FLASTER = 1, PRESS = 2, FIRE = 3 };
+    ENG_MEMBER_ENUM(DESTORYTYPE, DEFAULT, FLASTER, PRESS, FIRE)
 
     DESTORYTYPE type = DESTORYTYPE::DEFAULT;
     double num = 20.0;
@@ -17,7 +19,6 @@ public:
     void Execute(BattleCharacter* target) override;
     /// Destroys on the first frame met; only the huge take num per second.
     void ExecuteDPS(BattleCharacter* target, double delta) override;
-    void OnLoaded() override;
 
 private:
     void Apply(BattleCharacter* target, double damage);

@@ -6,8 +6,8 @@
 namespace game {
 
 ENG_REGISTER(game::CharacterEventDropSunConfig, "CharacterEventDropSunConfig") {
-    c.Prop("num", &CharacterEventDropSunConfig::num);
-    c.Prop("isDieDrop", &CharacterEventDropSunConfig::isDieDrop);
+    ENG_PROP(num);
+    ENG_PROP(isDieDrop);
 }
 
 void CharacterEventDropSunConfig::Execute(BattleCharacter* target) {

@@ -7,13 +7,8 @@
 namespace game {
 
 ENG_REGISTER(game::CharacterEventHurtConfig, "CharacterEventHurtConfig") {
-    c.Prop("effect", &CharacterEventHurtConfig::effect);
-    c.Prop("num", &CharacterEventHurtConfig::num);
-}
-
-void CharacterEventHurtConfig::OnLoaded() {
-    if (effect < EFFECTTYPE::DEFAULT || effect > EFFECTTYPE::FIRE)
-        throw eng::RecordError{"field 'effect': must be 0 (DEFAULT), 1 (FLASTER) or 2 (FIRE)"};
+    ENG_PROP(effect);
+    ENG_PROP(num);
 }
 
 void CharacterEventHurtConfig::Execute(BattleCharacter* target) {

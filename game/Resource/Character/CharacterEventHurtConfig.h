@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/EnumInfo.h"
 #include "game/Resource/Character/CharacterEventConfig.h"
 
 namespace game {
@@ -9,6 +10,7 @@ class CharacterEventHurtConfig : public CharacterEventConfig {
     ENG_CLASS(CharacterEventHurtConfig, CharacterEventConfig)
 public:
     enum class EFFECTTYPE { DEFAULT = 0, FLASTER = 1, FIRE = 2 };
+    ENG_MEMBER_ENUM(EFFECTTYPE, DEFAULT, FLASTER, FIRE)
 
     EFFECTTYPE effect = EFFECTTYPE::DEFAULT;
     double num = 20.0;
@@ -16,7 +18,6 @@ public:
     void Execute(BattleCharacter* target) override;
     /// num per second.
     void ExecuteDPS(BattleCharacter* target, double delta) override;
-    void OnLoaded() override;
 
 private:
     void Apply(BattleCharacter* target, double damage);

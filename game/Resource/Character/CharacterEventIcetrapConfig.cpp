@@ -6,8 +6,8 @@
 namespace game {
 
 ENG_REGISTER(game::CharacterEventIcetrapConfig, "CharacterEventIcetrapConfig") {
-    c.Prop("time", &CharacterEventIcetrapConfig::time);
-    c.Prop("speedDownTime", &CharacterEventIcetrapConfig::speedDownTime);
+    ENG_PROP(time);
+    ENG_PROP(speedDownTime);
 }
 
 void CharacterEventIcetrapConfig::Execute(BattleCharacter* target) {

@@ -6,7 +6,7 @@
 namespace game {
 
 ENG_REGISTER(game::CharacterEventSpeenDownConfig, "CharacterEventSpeenDownConfig") {
-    c.Prop("time", &CharacterEventSpeenDownConfig::time);
+    ENG_PROP(time);
 }
 
 void CharacterEventSpeenDownConfig::Execute(BattleCharacter* target) {

@@ -5,7 +5,7 @@
 namespace game {
 
 ENG_REGISTER(ConditionAwardConfig, "ConditionAwardConfig") {
-    c.Method("Check", &ConditionAwardConfig::Check);
+    ENG_METHOD(Check);
 }
 
 }  // namespace game

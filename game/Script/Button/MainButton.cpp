@@ -7,8 +7,8 @@
 namespace game {
 
 ENG_REGISTER(MainButton, "MainButton") {
-    c.Prop("text", &MainButton::text);
-    c.Method("ButtonPressed", &MainButton::ButtonPressed);
+    ENG_PROP(text);
+    ENG_METHOD(ButtonPressed);
 }
 
 void MainButton::OnReady() {

@@ -9,20 +9,20 @@
 namespace game {
 
 ENG_REGISTER(game::ArmorInstance, "ArmorInstance") {
-    c.Prop("name", &ArmorInstance::name);
-    c.Prop("type", &ArmorInstance::type);
-    c.Prop("hpMax", &ArmorInstance::hpMax);
-    c.Prop("hp", &ArmorInstance::hp);
-    c.Prop("breakPoint", &ArmorInstance::breakPoint);
-    c.Prop("hitAudioStream", &ArmorInstance::hitAudioStream);
-    c.Prop("hpScale", &ArmorInstance::hpScale);
-    c.Prop("config", &ArmorInstance::config);
-    c.Prop("breakPointStage", &ArmorInstance::breakPointStage);
-    c.Method("Init", &ArmorInstance::Init, {1.0});
-    c.Method("HpDecrease", &ArmorInstance::HpDecrease, {true});
-    c.Sig("breakPointConvert", &ArmorInstance::breakPointConvert);
-    c.Sig("hpEmpty", &ArmorInstance::hpEmpty);
-    c.Sig("hurt", &ArmorInstance::hurt);
+    ENG_PROP(name);
+    ENG_PROP(type);
+    ENG_PROP(hpMax);
+    ENG_PROP(hp);
+    ENG_PROP(breakPoint);
+    ENG_PROP(hitAudioStream);
+    ENG_PROP(hpScale);
+    ENG_PROP(config);
+    ENG_PROP(breakPointStage);
+    ENG_METHOD(Init, 1.0);
+    ENG_METHOD(HpDecrease, true);
+    ENG_SIGNAL(breakPointConvert);
+    ENG_SIGNAL(hpEmpty);
+    ENG_SIGNAL(hurt);
 }
 
 void ArmorInstance::Init(std::shared_ptr<ArmorConfig> armorConfig, double scale) {

@@ -7,15 +7,15 @@
 namespace game {
 
 ENG_REGISTER(game::BattlePlant, "BattlePlant") {
-    c.Prop("physique", &BattlePlant::physique);
-    c.Prop("height", &BattlePlant::height);
-    c.Prop("bodyType", &BattlePlant::bodyType);
-    c.Prop("ladderNode", &BattlePlant::ladderNode);
-    c.Prop("spikeHurt", &BattlePlant::spikeHurt);
-    c.Prop("dieDestroyCarray", &BattlePlant::dieDestroyCarray);
-    c.Prop("ladder", &BattlePlant::ladder);
-    c.Prop("dieDestroyCarrayTarget", &BattlePlant::dieDestroyCarrayTarget);
-    c.Method("Ladder", &BattlePlant::Ladder);
+    ENG_PROP(physique);
+    ENG_PROP(height);
+    ENG_PROP(bodyType);
+    ENG_PROP(ladderNode);
+    ENG_PROP(spikeHurt);
+    ENG_PROP(dieDestroyCarray);
+    ENG_PROP(ladder);
+    ENG_PROP(dieDestroyCarrayTarget);
+    ENG_METHOD(Ladder);
 }
 
 void BattlePlant::JoinGroups() {

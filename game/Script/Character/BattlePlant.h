@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/EnumInfo.h"
 #include "game/Script/Character/BattleCharacter.h"
 
 namespace game {
@@ -10,10 +11,13 @@ class BattlePlant : public BattleCharacter {
 public:
     /// BULWICK: a nut body zombies may set a ladder against; SPIKE: bursts vehicles that run onto it.
     enum class BODYTYPE { DEFAULT = 0, BULWICK = 1, SPIKE = 2 };
+    ENG_MEMBER_ENUM(BODYTYPE, DEFAULT, BULWICK, SPIKE)
     /// A HIGH plant cannot be jumped over; LOW and MID are treated alike.
     enum class HEIGHT { LOW = 0, MID = 1, HIGH = 2 };
+    ENG_MEMBER_ENUM(HEIGHT, LOW, MID, HIGH)
     /// HUG: a huge plant that destruction events and eating plants hurt instead of destroying.
     enum class PHYSIQUE { NORMAL = 0, HUG = 1 };
+    ENG_MEMBER_ENUM(PHYSIQUE, NORMAL, HUG)
 
     BattlePlant() {
         SetName("BattlePlant");

@@ -11,8 +11,8 @@
 namespace game {
 
 ENG_REGISTER(game::BattleTombstone, "BattleTombstone") {
-    c.Prop("tombstonesSpriteList", &BattleTombstone::tombstonesSpriteList);
-    c.Prop("tombstoneMoundsSpriteList", &BattleTombstone::tombstoneMoundsSpriteList);
+    ENG_PROP(tombstonesSpriteList);
+    ENG_PROP(tombstoneMoundsSpriteList);
 }
 
 void BattleTombstone::Init(std::shared_ptr<CharacterConfig> characterConfig) {

@@ -9,11 +9,11 @@
 namespace game {
 
 ENG_REGISTER(game::BattleZombie, "BattleZombie") {
-    c.Prop("physique", &BattleZombie::physique);
-    c.Prop("nearDeathHp", &BattleZombie::nearDeathHp);
-    c.Method("Idle", &BattleZombie::Idle);
-    c.Method("NearDie", &BattleZombie::NearDie);
-    c.Method("Garlic", &BattleZombie::Garlic);
+    ENG_PROP(physique);
+    ENG_PROP(nearDeathHp);
+    ENG_METHOD(Idle);
+    ENG_METHOD(NearDie);
+    ENG_METHOD(Garlic);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/EnumInfo.h"
 #include "game/Script/Character/BattleCharacter.h"
 
 namespace game {
@@ -12,6 +13,7 @@ public:
     /// HUG (giants) and CAR (vehicles) survive destruction events and take their damage instead;
     /// SMALL and MID are treated like NORMAL.
     enum class PHYSIQUE { NORMAL = 0, SMALL = 1, MID = 2, HUG = 3, CAR = 4 };
+    ENG_MEMBER_ENUM(PHYSIQUE, NORMAL, SMALL, MID, HUG, CAR)
 
     static constexpr double kTombstoneChance = 0.3;
 

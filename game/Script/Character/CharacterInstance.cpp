@@ -9,34 +9,26 @@
 namespace game {
 
 ENG_REGISTER(game::CharacterInstance, "CharacterInstance") {
-    c.Prop("hpMax", &CharacterInstance::hpMax);
-    c.Prop("hp", &CharacterInstance::hp);
-    c.Prop("breakPoint", &CharacterInstance::breakPoint);
-    c.Prop("armorList", &CharacterInstance::armorList);
-    c.Prop("canControl", &CharacterInstance::canControl);
-    c.Prop("canCharm", &CharacterInstance::canCharm);
-    c.Prop("canButter", &CharacterInstance::canButter);
-    c.Prop("canFraze", &CharacterInstance::canFraze);
-    c.Prop("canSpeedDown", &CharacterInstance::canSpeedDown);
-    c.Prop("canMove", &CharacterInstance::canMove);
-    c.Prop("canCover", &CharacterInstance::canCover);
-    c.Prop("canRecordNum", &CharacterInstance::canRecordNum);
-    c.Prop("canAsh", &CharacterInstance::canAsh);
-    c.Prop("hpScale", &CharacterInstance::hpScale);
-    c.Prop("hasFrontArmor", &CharacterInstance::hasFrontArmor);
-    c.Prop("die", &CharacterInstance::die);
-    c.Prop("nearDie", &CharacterInstance::nearDie);
-    c.Prop("breakPointStage", &CharacterInstance::breakPointStage);
-    c.Prop("config", &CharacterInstance::config);
-    c.Method("Init", &CharacterInstance::Init, {1.0, 0.0});
-    c.Method("ArmorClear", &CharacterInstance::ArmorClear);
-    c.Method("ArmorDelete", &CharacterInstance::ArmorDelete);
-    c.Sig("bodyHurt", &CharacterInstance::bodyHurt);
-    c.Sig("armorHurt", &CharacterInstance::armorHurt);
-    c.Sig("hpEmpty", &CharacterInstance::hpEmpty);
-    c.Sig("armorHpEmpty", &CharacterInstance::armorHpEmpty);
-    c.Sig("breakPointConvert", &CharacterInstance::breakPointConvert);
-    c.Sig("armorBreakPointConvert", &CharacterInstance::armorBreakPointConvert);
+    ENG_PROP(hpMax);
+    ENG_PROP(hp);
+    ENG_PROP(breakPoint);
+    ENG_PROP(armorList);
+    RegisterPermissions(c);
+    ENG_PROP(hpScale);
+    ENG_PROP(hasFrontArmor);
+    ENG_PROP(die);
+    ENG_PROP(nearDie);
+    ENG_PROP(breakPointStage);
+    ENG_PROP(config);
+    ENG_METHOD(Init, 1.0, 0.0);
+    ENG_METHOD(ArmorClear);
+    ENG_METHOD(ArmorDelete);
+    ENG_SIGNAL(bodyHurt);
+    ENG_SIGNAL(armorHurt);
+    ENG_SIGNAL(hpEmpty);
+    ENG_SIGNAL(armorHpEmpty);
+    ENG_SIGNAL(breakPointConvert);
+    ENG_SIGNAL(armorBreakPointConvert);
 }
 
 namespace {
@@ -84,15 +76,7 @@ void CharacterInstance::Init(std::shared_ptr<CharacterConfig> characterConfig, d
                                          [this](ArmorInstance* p, int stage) { ArmorBreakPoint(p, stage); });
         armorList.push_back(std::move(piece));
     }
-    canControl = config->canControl;
-    canCharm = config->canCharm;
-    canButter = config->canButter;
-    canFraze = config->canFraze;
-    canSpeedDown = config->canSpeedDown;
-    canMove = config->canMove;
-    canCover = config->canCover;
-    canRecordNum = config->canRecordNum;
-    canAsh = config->canAsh;
+    static_cast<CharacterPermissions&>(*this) = *config;
 }
 
 void CharacterInstance::FrontPass(double& num, bool special, bool headShot, bool sound) {

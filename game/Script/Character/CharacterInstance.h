@@ -21,7 +21,7 @@ struct ShotTraits {
 
 /// The live hit points, break stage, worn armour and permission flags of one character. All damage
 /// ends in HpDecrease; the character classes answer its signals (skins, dropped parts, death).
-class CharacterInstance : public eng::Object {
+class CharacterInstance : public eng::Object, public CharacterPermissions {
     ENG_CLASS(CharacterInstance, eng::Object)
 public:
     // An instance that was never initialised (tombstones) keeps these values.
@@ -31,15 +31,6 @@ public:
     std::vector<double> breakPoint;
     /// Pieces still worn, in absorbing order; a piece leaves the moment it breaks.
     std::vector<std::shared_ptr<ArmorInstance>> armorList;
-    bool canControl = true;
-    bool canCharm = true;
-    bool canButter = true;
-    bool canFraze = true;
-    bool canSpeedDown = true;
-    bool canMove = false;
-    bool canCover = true;
-    bool canRecordNum = true;
-    bool canAsh = true;
     double hpScale = 1.0;
     /// Set during a damage pass when a FRONT piece is reached; read right after the hit.
     bool hasFrontArmor = false;

@@ -7,8 +7,8 @@
 namespace game {
 
 ENG_REGISTER(game::OneShotParticles, "OneShotParticles") {
-    c.Method("Init", &OneShotParticles::Init);
-    c.Method("Over", &OneShotParticles::Over);
+    ENG_METHOD(Init);
+    ENG_METHOD(Over);
 }
 
 void OneShotParticles::OnReady() {

@@ -7,9 +7,9 @@
 namespace game {
 
 ENG_REGISTER(game::RigBoneNodeArmorDrop, "RigBoneNodeArmorDrop") {
-    c.Prop("slotNode", &RigBoneNodeArmorDrop::slotNode);
-    c.Method("Drop", &RigBoneNodeArmorDrop::Drop, {eng::Vec2{}, 0.0, 0.25});
-    c.Sig("drop", &RigBoneNodeArmorDrop::drop);
+    ENG_PROP(slotNode);
+    ENG_METHOD(Drop, eng::Vec2{}, 0.0, 0.25);
+    ENG_SIGNAL(drop);
 }
 
 void RigBoneNodeArmorDrop::Drop(eng::Vec2 posChange, double angleChange, double duration) {

@@ -8,10 +8,10 @@
 namespace game {
 
 ENG_REGISTER(game::RigBoneNodeShake, "RigBoneNodeShake") {
-    c.Prop("followNode", &RigBoneNodeShake::followNode);
-    c.Prop("offset", &RigBoneNodeShake::offset);
-    c.Prop("shakeOffset", &RigBoneNodeShake::shakeOffset);
-    c.Method("Shake", &RigBoneNodeShake::Shake, {eng::Vec2{5.0, 5.0}});
+    ENG_PROP(followNode);
+    ENG_PROP(offset);
+    ENG_PROP(shakeOffset);
+    ENG_METHOD(Shake, eng::Vec2{5.0, 5.0});
 }
 
 void RigBoneNodeShake::Process(double delta) {

@@ -5,7 +5,7 @@
 namespace game {
 
 ENG_REGISTER(game::RigSlotNodeFollow, "RigSlotNodeFollow") {
-    c.Prop("followTarget", &RigSlotNodeFollow::followTarget);
+    ENG_PROP(followTarget);
 }
 
 void RigSlotNodeFollow::Process(double delta) {

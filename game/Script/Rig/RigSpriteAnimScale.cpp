@@ -6,7 +6,7 @@
 namespace game {
 
 ENG_REGISTER(game::RigSpriteAnimScale, "RigSpriteAnimScale") {
-    c.Prop("timeScale", &RigSpriteAnimScale::timeScale);
+    ENG_PROP(timeScale);
 }
 
 void RigSpriteAnimScale::Process(double delta) {

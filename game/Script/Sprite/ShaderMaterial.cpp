@@ -5,7 +5,7 @@
 namespace game {
 
 ENG_REGISTER(game::ShaderMaterial, "ShaderMaterial") {
-    c.Prop("params", &ShaderMaterial::params);
+    ENG_PROP(params);
 }
 
 void ShaderMaterial::CopyTo(eng::Material& material) const {

@@ -6,12 +6,12 @@
 namespace game {
 
 ENG_REGISTER(game::SpriteEffect, "SpriteEffect") {
-    c.Prop("shake", &SpriteEffect::shake);
-    c.Prop("shakeInterval", &SpriteEffect::shakeInterval);
-    c.Prop("shakeSpread", &SpriteEffect::shakeSpread);
-    c.Prop("modulateRandom", &SpriteEffect::modulateRandom);
-    c.Prop("modulateRamdomInterval", &SpriteEffect::modulateRamdomInterval);
-    c.Prop("modulateRamdomGradient", &SpriteEffect::modulateRamdomGradient);
+    ENG_PROP(shake);
+    ENG_PROP(shakeInterval);
+    ENG_PROP(shakeSpread);
+    ENG_PROP(modulateRandom);
+    ENG_PROP(modulateRamdomInterval);
+    ENG_PROP(modulateRamdomGradient);
 }
 
 void SpriteEffect::Process(double delta) {

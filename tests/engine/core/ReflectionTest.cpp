@@ -12,6 +12,7 @@ using namespace eng;
 namespace {
 
 enum class Lane { Top, Middle, Bottom };
+ENG_ENUM(Lane, Top, Middle, Bottom)
 
 class TestCreature : public Object {
     ENG_CLASS(TestCreature, Object)
@@ -58,23 +59,23 @@ public:
 }  // namespace
 
 ENG_REGISTER(TestCreature, "TestCreature") {
-    c.Prop("health", &TestCreature::health);
-    c.Prop("speed", &TestCreature::speed);
-    c.Prop("label", &TestCreature::label);
-    c.Prop("spot", &TestCreature::spot);
-    c.Prop("lane", &TestCreature::lane);
-    c.Prop("costs", &TestCreature::costs);
-    c.Prop("small", &TestCreature::small);
+    ENG_PROP(health);
+    ENG_PROP(speed);
+    ENG_PROP(label);
+    ENG_PROP(spot);
+    ENG_PROP(lane);
+    ENG_PROP(costs);
+    ENG_PROP(small);
     c.Prop("armor", &TestCreature::GetArmor, &TestCreature::SetArmor);
-    c.Method("Nothing", &TestCreature::Nothing);
-    c.Method("Hurt", &TestCreature::Hurt, {Value("default")});
-    c.Method("Ten", &TestCreature::Ten);
-    c.Method("Place", &TestCreature::Place);
-    c.Sig("damaged", &TestCreature::damaged);
+    ENG_METHOD(Nothing);
+    ENG_METHOD(Hurt, Value("default"));
+    ENG_METHOD(Ten);
+    ENG_METHOD(Place);
+    ENG_SIGNAL(damaged);
 }
 
 ENG_REGISTER(TestBigCreature, "TestBigCreature") {
-    c.Prop("size", &TestBigCreature::size);
+    ENG_PROP(size);
 }
 
 TEST(Reflection, PropertiesReadAndWriteByNameWithTheirTypes) {
@@ -120,6 +121,7 @@ TEST(Reflection, WrongTypesAreRefusedWithOneLine) {
     const std::vector<Case> cases = {
         {"health", Value("ten")}, {"health", Value(2.5)}, {"label", Value(3)},
         {"spot", Value(1.0)},     {"small", Value(1000)}, {"costs", Value("x")},
+        {"lane", Value(3)},       {"lane", Value(-1)},  // not an enumerator
     };
     for (const auto& c : cases) {
         TestCreature z;
@@ -189,15 +191,19 @@ TEST(Reflection, BadArgumentsPrintOneLineAndDoNothing) {
         {"Hurt", {Value(5), Value(7)}},              // wrong type of the defaulted one
         {"Ten", std::vector<Value>(9, Value(1))},    // one short
     };
-    for (const auto& c : cases) {
-        TestCreature z;
-        test::LogCapture log;
-        EXPECT_TRUE(z.Call(c.method, c.args).IsNull());
-        EXPECT_EQ(log.Lines(), 1u) << c.method << " with " << c.args.size();
-        EXPECT_EQ(z.health, 100);
-        EXPECT_TRUE(z.lastCall.empty());
-        EXPECT_EQ(z.sumOfTen, 0);
-    }
+    // CallIfPresent forgives a missing operation, not one it has but cannot call.
+    for (bool ifPresent : {false, true})
+        for (const auto& c : cases) {
+            TestCreature z;
+            test::LogCapture log;
+            Value got = ifPresent ? z.CallIfPresent(c.method, c.args) : z.Call(c.method, c.args);
+            EXPECT_TRUE(got.IsNull());
+            EXPECT_EQ(log.Lines(), 1u) << c.method << " with " << c.args.size();
+            EXPECT_TRUE(log.Has(std::string("TestCreature.") + c.method)) << log.Text();
+            EXPECT_EQ(z.health, 100);
+            EXPECT_TRUE(z.lastCall.empty());
+            EXPECT_EQ(z.sumOfTen, 0);
+        }
 }
 
 TEST(Reflection, SignalsAreFoundByNameAndEmitDynamically) {

@@ -5,31 +5,31 @@
 using namespace eng::test;
 
 ENG_REGISTER(TestRecord, "TestRecord") {
-    c.Prop("hp", &TestRecord::hp);
-    c.Prop("speed", &TestRecord::speed);
-    c.Prop("name", &TestRecord::name);
-    c.Prop("offset", &TestRecord::offset);
-    c.Prop("tint", &TestRecord::tint);
-    c.Prop("costs", &TestRecord::costs);
-    c.Prop("extra", &TestRecord::extra);
-    c.Prop("next", &TestRecord::next);
-    c.Prop("list", &TestRecord::list);
+    ENG_PROP(hp);
+    ENG_PROP(speed);
+    ENG_PROP(name);
+    ENG_PROP(offset);
+    ENG_PROP(tint);
+    ENG_PROP(costs);
+    ENG_PROP(extra);
+    ENG_PROP(next);
+    ENG_PROP(list);
 }
 
 ENG_REGISTER(TestFireRecord, "TestFireRecord") {
-    c.Prop("burn", &TestFireRecord::burn);
-    c.Prop("type", &TestFireRecord::type);
+    ENG_PROP(burn);
+    ENG_PROP(type);
 }
 
 ENG_REGISTER(TestOtherRecord, "TestOtherRecord") {}
 
 ENG_REGISTER(TestButton, "TestButton") {
-    c.Sig("pressed", &TestButton::pressed);
+    ENG_SIGNAL(pressed);
 }
 
 ENG_REGISTER(TestScreen, "TestScreen") {
-    c.Prop("tick", &TestScreen::tick);
-    c.Prop("data", &TestScreen::data);
-    c.Prop("prefab", &TestScreen::prefab);
-    c.Method("OnPressed", &TestScreen::OnPressed);
+    ENG_PROP(tick);
+    ENG_PROP(data);
+    ENG_PROP(prefab);
+    ENG_METHOD(OnPressed);
 }

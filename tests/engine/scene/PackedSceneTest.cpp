@@ -120,6 +120,7 @@ TEST_F(PackedSceneTest, BrokenScenesFailWithADiagnosticAndNoTree) {
         {"core/scenes/BadField", "wobble"},
         {"core/scenes/BadClass", "NoSuchNodeClass"},
         {"core/scenes/SelfInstance", "itself"},
+        {"core/scenes/BadEnum", "Panel.processMode': must be 0 (Inherit), 1 (Pausable)"},
     };
     for (const Case& c : cases) {
         test::LogCapture log;

@@ -45,11 +45,11 @@ protected:
 }  // namespace
 
 ENG_REGISTER(ChartOwner, "TestChartOwner") {
-    c.Method("IdleEntered", &ChartOwner::IdleEntered);
-    c.Method("IdleProcessing", &ChartOwner::IdleProcessing);
-    c.Method("IdleExited", &ChartOwner::IdleExited);
-    c.Method("FireEntered", &ChartOwner::FireEntered);
-    c.Method("FireProcessing", &ChartOwner::FireProcessing);
+    ENG_METHOD(IdleEntered);
+    ENG_METHOD(IdleProcessing);
+    ENG_METHOD(IdleExited);
+    ENG_METHOD(FireEntered);
+    ENG_METHOD(FireProcessing);
 }
 
 namespace {
@@ -224,10 +224,10 @@ public:
 }  // namespace
 
 ENG_REGISTER(TwoChartOwner, "TestTwoChartOwner") {
-    c.Method("PlantIdleEntered", &TwoChartOwner::PlantIdleEntered);
-    c.Method("PlantIdleExited", &TwoChartOwner::PlantIdleExited);
-    c.Method("PlantFireEntered", &TwoChartOwner::PlantFireEntered);
-    c.Method("PlantFireProcessing", &TwoChartOwner::PlantFireProcessing);
+    ENG_METHOD(PlantIdleEntered);
+    ENG_METHOD(PlantIdleExited);
+    ENG_METHOD(PlantFireEntered);
+    ENG_METHOD(PlantFireProcessing);
 }
 
 namespace {

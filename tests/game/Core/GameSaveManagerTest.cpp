@@ -30,7 +30,7 @@ public:
 }  // namespace gametest
 
 ENG_REGISTER(gametest::TestCountingAward, "TestCountingAward") {
-    c.Prop("name", &gametest::TestCountingAward::name);
+    ENG_PROP(name);
 }
 
 namespace gametest {

@@ -11,21 +11,21 @@
 
 namespace game {
 
-ENG_REGISTER(BattleSun, "BattleSun") {
-    c.Prop("sunNum", &BattleSun::sunNum);
-    c.Prop("die", &BattleSun::die);
-    c.Prop("isCollect", &BattleSun::isCollect);
-    c.Prop("aliveTime", &BattleSun::aliveTime);
-    c.Prop("bodyMoveComponent", &BattleSun::bodyMoveComponent);
-    c.Method("Init", &BattleSun::Init);
-    c.Method("ButtonPressed", &BattleSun::ButtonPressed);
-    c.Method("Collection", &BattleSun::Collection);
-    c.Method("MoveStopTime", &BattleSun::MoveStopTime);
-    c.Method("DieDownTime", &BattleSun::DieDownTime);
-    c.Method("MoveStop", &BattleSun::MoveStop);
-    c.Method("DieDown", &BattleSun::DieDown);
-    c.Method("Over", &BattleSun::Over);
-    c.Sig("collect", &BattleSun::collect);
+ENG_REGISTER(game::BattleSun, "BattleSun") {
+    ENG_PROP(sunNum);
+    ENG_PROP(die);
+    ENG_PROP(isCollect);
+    ENG_PROP(aliveTime);
+    ENG_PROP(bodyMoveComponent);
+    ENG_METHOD(Init);
+    ENG_METHOD(ButtonPressed);
+    ENG_METHOD(Collection);
+    ENG_METHOD(MoveStopTime);
+    ENG_METHOD(DieDownTime);
+    ENG_METHOD(MoveStop);
+    ENG_METHOD(DieDown);
+    ENG_METHOD(Over);
+    ENG_SIGNAL(collect);
 }
 
 void BattleSun::OnReady() {

@@ -10,14 +10,14 @@
 namespace game {
 
 ENG_REGISTER(game::BreakPartDrop, "BreakPartDrop") {
-    c.Prop("config", &BreakPartDrop::config);
-    c.Prop("groundY", &BreakPartDrop::groundY);
-    c.Prop("jumpSpeed", &BreakPartDrop::jumpSpeed);
-    c.Prop("jumpTime", &BreakPartDrop::jumpTime);
-    c.Prop("initVelocity", &BreakPartDrop::initVelocity);
-    c.Prop("over", &BreakPartDrop::over);
-    c.Method("Init", &BreakPartDrop::Init, {eng::Vec2{}});
-    c.Method("Over", &BreakPartDrop::Over);
+    ENG_PROP(config);
+    ENG_PROP(groundY);
+    ENG_PROP(jumpSpeed);
+    ENG_PROP(jumpTime);
+    ENG_PROP(initVelocity);
+    ENG_PROP(over);
+    ENG_METHOD(Init, eng::Vec2{});
+    ENG_METHOD(Over);
 }
 
 void BreakPartDrop::OnReady() {

@@ -9,13 +9,13 @@
 namespace game {
 
 ENG_REGISTER(game::SunControl, "SunControl") {
-    c.Prop("sunDrop", &SunControl::sunDrop);
-    c.Prop("sunDropTime", &SunControl::sunDropTime);
-    c.Prop("sunDropNum", &SunControl::sunDropNum);
-    c.Prop("timer", &SunControl::timer);
-    c.Method("SunCollect", &SunControl::SunCollect);
-    c.Method("CreateSun", &SunControl::CreateSun);
-    c.Sig("sunCollect", &SunControl::sunCollect);
+    ENG_PROP(sunDrop);
+    ENG_PROP(sunDropTime);
+    ENG_PROP(sunDropNum);
+    ENG_PROP(timer);
+    ENG_METHOD(SunCollect);
+    ENG_METHOD(CreateSun);
+    ENG_SIGNAL(sunCollect);
 }
 
 bool SunControl::Dropping() const {

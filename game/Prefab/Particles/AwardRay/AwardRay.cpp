@@ -5,7 +5,7 @@
 namespace game {
 
 ENG_REGISTER(game::AwardRay, "AwardRay") {
-    c.Method("Emit", &AwardRay::Emit);
+    ENG_METHOD(Emit);
 }
 
 void AwardRay::OnReady() {

@@ -9,9 +9,9 @@
 namespace game {
 
 ENG_REGISTER(game::ParticlesFire, "ParticlesFire") {
-    c.Method("Init", &ParticlesFire::Init);
-    c.Method("Over", &ParticlesFire::Over);
-    c.Method("OnAnimationCompleted", &ParticlesFire::OnAnimationCompleted);
+    ENG_METHOD(Init);
+    ENG_METHOD(Over);
+    ENG_METHOD(OnAnimationCompleted);
 }
 
 void ParticlesFire::OnReady() {

@@ -83,9 +83,9 @@ TEST_F(CharacterConfigLoad, BadRecordsFailNamingFileAndField) {
         const char* path;
         const char* field;
     };
-    for (Bad bad :
-         {Bad{"game/Character/BadArmorKind", "'type'"}, Bad{"game/Character/BadFieldType", "'initHp'"},
-          Bad{"game/Character/BadArmorNull", "'armorlist[0]'"}}) {
+    for (Bad bad : {Bad{"game/Character/BadArmorKind", "'armorlist[0].type'"},
+                    Bad{"game/Character/BadFieldType", "'initHp'"},
+                    Bad{"game/Character/BadArmorNull", "'armorlist[0]'"}}) {
         log.clear();
         EXPECT_FALSE(ResourceLoader::Load<CharacterConfig>(bad.path)) << bad.path;
         EXPECT_NE(log.find(std::string(bad.path).substr(5)), std::string::npos) << log;

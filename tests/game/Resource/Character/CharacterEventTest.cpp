@@ -29,7 +29,7 @@ public:
 }  // namespace gametest
 
 ENG_REGISTER(gametest::CharacterEventList, "TestCharacterEventList") {
-    c.Prop("events", &gametest::CharacterEventList::events);
+    ENG_PROP(events);
 }
 
 namespace gametest {

@@ -51,6 +51,18 @@ TEST_F(CharacterTest, ReadyStepsGiveGroupsOwnMaterialTimersAndIceOverlay) {
 }
 
 // Scenes and behaviours reach the fields by name.
+TEST_F(CharacterTest, ASceneWithACampOrModeOutOfRangeFailsNamingFileAndField) {
+    for (auto [name, field] : {std::pair{"BadCamp", ".camp': must be 0 (PLANT), 1 (ZOMBIE) or 2 (ALL)"},
+                               std::pair{"BadProcessMode", ".processMode': must be 0 (DEFAULT)"}}) {
+        log.clear();
+        auto scene = eng::ResourceLoader::LoadScene(std::string(LD_TEST_DATA) + "/game/characters/" + name);
+        ASSERT_TRUE(scene);
+        EXPECT_FALSE(scene->Instantiate()) << name;
+        EXPECT_NE(log.find(std::string(name) + ": "), std::string::npos) << log;
+        EXPECT_NE(log.find(field), std::string::npos) << log;
+    }
+}
+
 TEST_F(CharacterTest, FieldsAreReachableByName) {
     game::BattleZombie* zombie = Zombie();
     for (const char* name : {"z",

@@ -6,8 +6,8 @@
 namespace game {
 
 ENG_REGISTER(DialogBox, "DialogBox") {
-    c.Method("Close", &DialogBox::Close);
-    c.Sig("close", &DialogBox::close);
+    ENG_METHOD(Close);
+    ENG_SIGNAL(close);
 }
 
 DialogBox::DialogBox() {

@@ -11,14 +11,14 @@
 namespace game {
 
 ENG_REGISTER(MenuDialogBase, "MenuDialogBase") {
-    c.Method("Close", &MenuDialogBase::Close);
-    c.Method("SliderPressed", &MenuDialogBase::SliderPressed);
-    c.Method("SliderRelease", &MenuDialogBase::SliderRelease);
-    c.Method("MusicValumChange", &MenuDialogBase::MusicValumChange);
-    c.Method("SfxValumChange", &MenuDialogBase::SfxValumChange);
-    c.Method("FullScreenCheckBoxPressed", &MenuDialogBase::FullScreenCheckBoxPressed);
-    c.Method("_3DAccelerationCheckBoxPressed", &MenuDialogBase::_3DAccelerationCheckBoxPressed);
-    c.Sig("close", &MenuDialogBase::close);
+    ENG_METHOD(Close);
+    ENG_METHOD(SliderPressed);
+    ENG_METHOD(SliderRelease);
+    ENG_METHOD(MusicValumChange);
+    ENG_METHOD(SfxValumChange);
+    ENG_METHOD(FullScreenCheckBoxPressed);
+    ENG_METHOD(_3DAccelerationCheckBoxPressed);
+    ENG_SIGNAL(close);
 }
 
 MenuDialogBase::MenuDialogBase() {

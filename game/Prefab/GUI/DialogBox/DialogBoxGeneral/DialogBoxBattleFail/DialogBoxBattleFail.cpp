@@ -7,8 +7,8 @@
 namespace game {
 
 ENG_REGISTER(DialogBoxBattleFail, "DialogBoxBattleFail") {
-    c.Method("RestartButtonPressed", &DialogBoxBattleFail::RestartButtonPressed);
-    c.Method("BackButtonPressed", &DialogBoxBattleFail::BackButtonPressed);
+    ENG_METHOD(RestartButtonPressed);
+    ENG_METHOD(BackButtonPressed);
 }
 
 void DialogBoxBattleFail::RestartButtonPressed() {

@@ -6,9 +6,9 @@
 namespace game {
 
 ENG_REGISTER(DialogBoxDeleteUser, "DialogBoxDeleteUser") {
-    c.Prop("deleteUser", &DialogBoxDeleteUser::deleteUser);
-    c.Method("TrueButtonPressed", &DialogBoxDeleteUser::TrueButtonPressed);
-    c.Method("FalseButtonPressed", &DialogBoxDeleteUser::FalseButtonPressed);
+    ENG_PROP(deleteUser);
+    ENG_METHOD(TrueButtonPressed);
+    ENG_METHOD(FalseButtonPressed);
 }
 
 void DialogBoxDeleteUser::TrueButtonPressed() {

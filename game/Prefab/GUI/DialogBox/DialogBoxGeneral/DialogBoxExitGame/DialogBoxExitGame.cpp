@@ -6,8 +6,8 @@
 namespace game {
 
 ENG_REGISTER(DialogBoxExitGame, "DialogBoxExitGame") {
-    c.Method("TrueButtonPressed", &DialogBoxExitGame::TrueButtonPressed);
-    c.Method("FalseButtonPressed", &DialogBoxExitGame::FalseButtonPressed);
+    ENG_METHOD(TrueButtonPressed);
+    ENG_METHOD(FalseButtonPressed);
 }
 
 void DialogBoxExitGame::TrueButtonPressed() {

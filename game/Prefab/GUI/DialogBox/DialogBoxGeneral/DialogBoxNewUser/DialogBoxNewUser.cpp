@@ -7,9 +7,9 @@
 namespace game {
 
 ENG_REGISTER(DialogBoxNewUser, "DialogBoxNewUser") {
-    c.Method("ReadyButtonPressed", &DialogBoxNewUser::ReadyButtonPressed);
-    c.Method("ReadyButtonNewUserPressed", &DialogBoxNewUser::ReadyButtonNewUserPressed);
-    c.Method("CancelButtonPressed", &DialogBoxNewUser::CancelButtonPressed);
+    ENG_METHOD(ReadyButtonPressed);
+    ENG_METHOD(ReadyButtonNewUserPressed);
+    ENG_METHOD(CancelButtonPressed);
 }
 
 void DialogBoxNewUser::OnReady() {

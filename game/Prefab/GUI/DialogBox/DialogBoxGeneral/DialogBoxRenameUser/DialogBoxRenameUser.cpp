@@ -7,9 +7,9 @@
 namespace game {
 
 ENG_REGISTER(DialogBoxRenameUser, "DialogBoxRenameUser") {
-    c.Prop("changeUser", &DialogBoxRenameUser::changeUser);
-    c.Method("ReadyButtonPressed", &DialogBoxRenameUser::ReadyButtonPressed);
-    c.Method("CancelButtonPressed", &DialogBoxRenameUser::CancelButtonPressed);
+    ENG_PROP(changeUser);
+    ENG_METHOD(ReadyButtonPressed);
+    ENG_METHOD(CancelButtonPressed);
 }
 
 void DialogBoxRenameUser::OnReady() {

@@ -13,14 +13,14 @@
 namespace game {
 
 ENG_REGISTER(DialogBoxUser, "DialogBoxUser") {
-    c.Prop("editUser", &DialogBoxUser::editUser);
-    c.Prop("alive", &DialogBoxUser::alive);
-    c.Method("RenameButtonPressed", &DialogBoxUser::RenameButtonPressed);
-    c.Method("FinishButtonPressed", &DialogBoxUser::FinishButtonPressed);
-    c.Method("DeleteButtonPressed", &DialogBoxUser::DeleteButtonPressed);
-    c.Method("CancelButtonPressed", &DialogBoxUser::CancelButtonPressed);
-    c.Method("CreateUserButtonPressed", &DialogBoxUser::CreateUserButtonPressed);
-    c.Method("Rebuild", &DialogBoxUser::Rebuild);
+    ENG_PROP(editUser);
+    ENG_PROP(alive);
+    ENG_METHOD(RenameButtonPressed);
+    ENG_METHOD(FinishButtonPressed);
+    ENG_METHOD(DeleteButtonPressed);
+    ENG_METHOD(CancelButtonPressed);
+    ENG_METHOD(CreateUserButtonPressed);
+    ENG_METHOD(Rebuild);
 }
 
 void DialogBoxUser::OnReady() {

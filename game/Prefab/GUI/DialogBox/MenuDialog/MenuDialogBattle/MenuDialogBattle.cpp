@@ -7,9 +7,9 @@
 namespace game {
 
 ENG_REGISTER(MenuDialogBattle, "MenuDialogBattle") {
-    c.Method("HandbookButtonPressed", &MenuDialogBattle::HandbookButtonPressed);
-    c.Method("RestartButtonPressed", &MenuDialogBattle::RestartButtonPressed);
-    c.Method("MainMenuButtonPressed", &MenuDialogBattle::MainMenuButtonPressed);
+    ENG_METHOD(HandbookButtonPressed);
+    ENG_METHOD(RestartButtonPressed);
+    ENG_METHOD(MainMenuButtonPressed);
 }
 
 void MenuDialogBattle::RestartButtonPressed() {

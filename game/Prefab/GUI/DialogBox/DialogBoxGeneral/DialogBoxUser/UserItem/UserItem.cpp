@@ -5,8 +5,8 @@
 namespace game {
 
 ENG_REGISTER(UserItem, "UserItem") {
-    c.Method("Pressed", &UserItem::Pressed);
-    c.Sig("choose", &UserItem::choose);
+    ENG_METHOD(Pressed);
+    ENG_SIGNAL(choose);
 }
 
 void UserItem::Pressed() {
