@@ -21,7 +21,8 @@ Color Gradient::Sample(double t) const {
         double f = span > 0.0 ? (t - offsets[i - 1]) / span : 1.0;
         const Color& a = colors[i - 1];
         const Color& b = colors[i];
-        return Color(a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, a.a + (b.a - a.a) * f);
+        return Color(a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f,
+                     a.a + (b.a - a.a) * f);
     }
     return colors[n - 1];
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/EnumInfo.h"
 #include "game/Resource/Projectile/ProjectileEventConfig.h"
 
 namespace game {
@@ -10,6 +11,7 @@ class ProjectileEventDestroyonfig : public ProjectileEventConfig {
 public:
     /// DEFAULT and PRESS remove at once, FLASTER squashes, FIRE burns to ash.
     enum class DESTORYTYPE { DEFAULT = 0, FLASTER = 1, PRESS = 2, FIRE = 3 };
+    ENG_MEMBER_ENUM(DESTORYTYPE, DEFAULT, FLASTER, PRESS, FIRE)
 
     DESTORYTYPE type = DESTORYTYPE::DEFAULT;
     double num = 20.0;

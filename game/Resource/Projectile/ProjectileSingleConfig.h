@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioStream.h"
+#include "engine/core/EnumInfo.h"
 #include "engine/core/Math.h"
 #include "engine/resource/Resource.h"
 #include "engine/scene/PackedScene.h"
@@ -18,8 +19,10 @@ class ProjectileSingleConfig : public eng::Resource {
 public:
     /// FIRE hits thaw the target (end its freezing and slowing).
     enum class TYPE { NORMAL = 0, FIRE = 1 };
+    ENG_MEMBER_ENUM(TYPE, NORMAL, FIRE)
     /// Which camps the shot strikes, measured against the shot's own camp.
     enum class CHECKMODE { OTHERCAMP = 0, SELFCAMP = 1, ALLCAMP = 2 };
+    ENG_MEMBER_ENUM(CHECKMODE, OTHERCAMP, SELFCAMP, ALLCAMP)
 
     /// Key of the shot's splash voice (one splash sound per name) and what change components match.
     std::string name = "Default";

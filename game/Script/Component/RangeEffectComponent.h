@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/EnumInfo.h"
 #include "engine/physics/Area2D.h"
 #include "game/Resource/Character/CharacterEventConfig.h"
 #include "game/Script/Component/Component.h"
@@ -14,6 +15,7 @@ class RangeEffectComponent : public Component {
     ENG_CLASS(RangeEffectComponent, Component)
 public:
     enum class MODE { DEFAULT = 0, DPS = 1 };
+    ENG_MEMBER_ENUM(MODE, DEFAULT, DPS)
 
     RangeEffectComponent() : Component("RangeEffectComponent") {}
 

@@ -30,11 +30,12 @@ void RigBoneNodeArmorDrop::Drop(eng::Vec2 posChange, double angleChange, double 
         // The slot's own colour, so the rest of the character keeps its look.
         eng::Weak<eng::SlotFollower> weakSlot(slot);
         double half = duration / 2.0;
-        tween_->TweenMethod(
-                  [weakSlot](const eng::Value& v) {
-                      if (eng::SlotFollower* s = weakSlot.Get()) s->slotColor.a = v.AsReal();
-                  },
-                  slot->slotColor.a, 0.0, half)
+        tween_
+            ->TweenMethod(
+                [weakSlot](const eng::Value& v) {
+                    if (eng::SlotFollower* s = weakSlot.Get()) s->slotColor.a = v.AsReal();
+                },
+                slot->slotColor.a, 0.0, half)
             .SetDelay(half);
     }
     tween_->Chain().TweenCallback([this] {

@@ -30,7 +30,8 @@ void SpriteEffect::Process(double delta) {
     if (modulateRandom) {
         modulateTime_ += delta;
         if (modulateTime_ > modulateRamdomInterval) {
-            if (modulateRamdomGradient) modulate = modulateRamdomGradient->Sample(random.RandfRange(0.0, 1.0));
+            if (modulateRamdomGradient)
+                modulate = modulateRamdomGradient->Sample(random.RandfRange(0.0, 1.0));
             modulateTime_ -= modulateRamdomInterval;
         }
     }

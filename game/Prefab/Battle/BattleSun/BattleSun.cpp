@@ -34,7 +34,8 @@ void BattleSun::OnReady() {
     moveStopTimer_ = dynamic_cast<eng::Timer*>(GetNodeOrNull("%MoveStopTimer"));
     dieDownTimer_ = dynamic_cast<eng::Timer*>(GetNodeOrNull("%DieDownTimer"));
     automaticCollectTimer_ = dynamic_cast<eng::Timer*>(GetNodeOrNull("%AutomaticCollectTimer"));
-    if (!bodyMoveComponent) bodyMoveComponent = dynamic_cast<BodyMoveComponent*>(GetNodeOrNull("%BodyMoveComponent"));
+    if (!bodyMoveComponent)
+        bodyMoveComponent = dynamic_cast<BodyMoveComponent*>(GetNodeOrNull("%BodyMoveComponent"));
     BattleManager* battle = GetTree() ? GetTree()->GetServiceAs<BattleManager>("BattleManager") : nullptr;
     if (auto* control = dynamic_cast<SunControl*>(battle ? battle->GetSunControl() : nullptr))
         collect.Connect(control, [control](int num) { control->SunCollect(num); });
