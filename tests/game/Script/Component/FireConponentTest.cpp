@@ -120,6 +120,7 @@ TEST_F(FireTest, ProjectileCreateSetsTheShotUpFromTheMuzzle) {
         fire->fireEveryLine = c.everyLine;
         auto config = Config();
         config->missile = c.missile;
+        config->projectileTexture = "Assets/Texture/Character/Icetrap/Icetrap.png";  // places the shadow
         fire->projectileConfig = Single(config);
         game::BattleZombie* target = c.targetInArea ? BodyZombie({800, Foot(2)}, 2) : nullptr;
         BodyZombie({700, Foot(3)}, 3);  // off the check area
@@ -141,6 +142,7 @@ TEST_F(FireTest, ProjectileCreateSetsTheShotUpFromTheMuzzle) {
         EXPECT_EQ(shot->fireCharacter.Get(), s);
         EXPECT_EQ(shot->config, config);
         EXPECT_DOUBLE_EQ(shot->z, rise + c.z + c.zCell);
+        EXPECT_DOUBLE_EQ(shot->GetShadowSprite()->position.y, rise - c.z - c.zCell + 10.0);
         EXPECT_EQ(shot->missileTarget.Get(), target);
     }
 }
