@@ -60,6 +60,31 @@ void BM_SoftwareFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond);
 
+// The reference for the one above: the same scene through SDL's own software renderer, drawing into
+// a plain surface (no display needed).
+void BM_SdlSoftwareFrame(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1050, 600, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sr = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!sr) {
+        state.SkipWithError((std::string("no SDL software renderer: ") + SDL_GetError()).c_str());
+        if (surface) SDL_FreeSurface(surface);
+        return;
+    }
+    {
+        eng::SceneTree tree;
+        BuildScene(tree);
+        eng::SdlRenderer r(sr);
+        eng::CanvasDrawer drawer;
+        for (auto _ : state) drawer.Draw(tree, r);
+        state.counters["fps"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["batches"] = static_cast<double>(r.BatchCount());
+    }
+    SDL_DestroyRenderer(sr);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_SdlSoftwareFrame)->Unit(benchmark::kMillisecond);
+
 void BM_SdlOffscreenFrame(benchmark::State& state) {
     if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneTree.h"
@@ -87,5 +89,40 @@ void BM_FrameOver10kNodesWithChurn(benchmark::State& state) {
     Report(state, calls, clock);
 }
 BENCHMARK(BM_FrameOver10kNodesWithChurn)->Unit(benchmark::kMicrosecond);
+
+// The reference: the same work on 10,000 heap objects with a virtual step, walked from a plain
+// vector (no tree, no checks), in the same run.
+class PlainWork {
+public:
+    virtual ~PlainWork() = default;
+    virtual void Step(double dt) = 0;
+};
+class PlainWorkNode : public PlainWork {
+public:
+    double clock = 0.0;
+    int64_t* calls = nullptr;
+    void Step(double dt) override {
+        clock += dt;
+        ++*calls;
+    }
+};
+
+void BM_PlainVirtualLoop(benchmark::State& state) {
+    int64_t calls = 0;
+    std::vector<std::unique_ptr<PlainWork>> objects;
+    for (int i = 0; i < kNodes; ++i) {
+        auto o = std::make_unique<PlainWorkNode>();
+        o->calls = &calls;
+        objects.push_back(std::move(o));
+    }
+    FrameClock clock;
+    for (auto _ : state) {
+        clock.Start();
+        for (auto& o : objects) o->Step(kFrame);
+        clock.Stop();
+    }
+    Report(state, calls, clock);
+}
+BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -31,7 +31,7 @@ public:
 
 protected:
     void SubmitTriangles(std::span<const eng::Vertex>, std::span<const int>, const eng::Texture*) override {}
-    void PushLayer() override {}
+    void PushLayer(const eng::Material::Effects&) override {}
     void PopLayer(const eng::Material::Effects&, const eng::Rect2&) override {}
 };
 

@@ -11,7 +11,7 @@ packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2
 # libvorbis-dev builds tools/make_button_sounds.cpp and tools/make_zombie_sounds.cpp, which write
 # the GUI and eating sounds.
 if [ "$mode" = tests ]; then
-    packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool libx11-dev libvorbis-dev)
+    packages+=(libgtest-dev libbenchmark-dev libbox2d-dev xvfb xauth xdotool libx11-dev libvorbis-dev)
 fi
 # A clang build (CI's sanitizer and fuzz run) needs the compiler and its sanitizer and libFuzzer runtimes.
 for arg in "$@"; do

@@ -23,6 +23,8 @@ ObjectId ObjectRegistry::Register(Object* object) {
     } else {
         index = static_cast<uint32_t>(slots.size());
         slots.push_back(Slot{});
+        slotData_ = slots.data();
+        slotCount_ = slots.size();
     }
     slots[index].object = object;
     return ObjectId{index, slots[index].generation};

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,10 +20,11 @@ class ObjectRegistry {
 public:
     static ObjectId Register(Object* object);
     static void Unregister(ObjectId id);
+    /// Inline and branch-light: frame loops check a handle per entry. No slot has generation 0,
+    /// so a null id never matches.
     static Object* Resolve(ObjectId id) {
-        auto& slots = Slots();
-        if (id.generation == 0 || id.index >= slots.size()) return nullptr;
-        const Slot& s = slots[id.index];
+        if (id.index >= slotCount_) return nullptr;
+        const Slot& s = slotData_[id.index];
         return s.generation == id.generation ? s.object : nullptr;
     }
 
@@ -31,6 +33,9 @@ private:
         Object* object = nullptr;
         uint32_t generation = 1;
     };
+    // A view of Slots() kept up to date by Register, so Resolve needs no call.
+    static inline const Slot* slotData_ = nullptr;
+    static inline size_t slotCount_ = 0;
     static std::vector<Slot>& Slots();
     static std::vector<uint32_t>& FreeList();
 };

@@ -32,15 +32,6 @@ double ProjectRadius(double hx, double hy, Vec2 u, Vec2 v, Vec2 axis) {
     return hx * std::abs(u.Dot(axis)) + hy * std::abs(v.Dot(axis));
 }
 
-// parent * local of a 2D node; unrotated nodes, the usual case, skip the trigonometry.
-Transform2D Chain(const Transform2D& parent, const Node2D& n) {
-    if (n.rotation != 0.0) return parent * n.GetTransform();
-    Transform2D t;
-    t.x = parent.x * n.scale.x;
-    t.y = parent.y * n.scale.y;
-    t.origin = parent.Xform(n.position);
-    return t;
-}
 }  // namespace
 
 Area2D::Area2D() : Area2D(std::string("Area2D")) {}
@@ -80,6 +71,7 @@ void Area2D::RemoveShape(CollisionShape2D* s) {
 }
 
 void Area2D::ShapesChanged() {
+    shapesDirty_ = true;
     if (space_) space_->MarkDirty(this);
 }
 
@@ -118,14 +110,16 @@ bool Area2D::CanMonitor() const {
 
 void Area2D::ComputeWorldShapes() {
     world_.clear();
+    shapeStamps_.clear();
     hasBounds_ = false;
     boundsExact_ = false;
-    if (shapes_.empty()) return;
-    Transform2D areaXform = FastGlobalTransform();
+    shapesDirty_ = false;
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (const CollisionShape2D* s : shapes_) {
         if (s->disabled_) continue;
-        Transform2D t = Chain(areaXform, *s);
+        // RefreshPlacement has just checked every enabled shape's transform.
+        const Transform2D& t = s->LastGlobalTransform();
+        shapeStamps_.push_back(s->lastStamp_);
         WorldShape w;
         w.centre = t.origin;
         double sx = t.x.Length(), sy = t.y.Length();
@@ -156,53 +150,34 @@ void Area2D::ComputeWorldShapes() {
     boundsExact_ = world_.size() == 1 && !world_[0].circle && world_[0].u.y == 0.0 && world_[0].v.x == 0.0;
 }
 
-Transform2D Area2D::FastGlobalTransform() {
-    // The chain of 2D ancestors is cached and checked link by link (by id, so a reused address
-    // never passes for the old node); only a change of parents rebuilds it. The walk also settles
-    // the processing mode, which an area inherits like any node.
-    ProcessMode mode = GetProcessMode();
-    bool valid = chainLen_ > 0;
-    const Node* n = this;
-    for (size_t i = 0; valid && i < chainLen_; ++i) {
-        if (n != chain_[i].node || n->GetId() != chain_[i].id)
-            valid = false;
-        else {
-            if (mode == ProcessMode::Inherit) mode = n->GetProcessMode();
-            n = n->GetParent();
-        }
-    }
-    if (valid && (n != chainTop_ || (n && n->GetId() != chainTopId_))) valid = false;
-    if (!valid) {
-        chainLen_ = 0;
-        chainDeep_ = false;
-        mode = GetProcessMode();
-        n = this;
-        while (auto* n2 = dynamic_cast<const Node2D*>(n)) {
-            if (chainLen_ == kChainMax) {
-                chainDeep_ = true;
-                break;
-            }
-            chain_[chainLen_++] = ChainLink{n2, n2->GetId()};
-            if (mode == ProcessMode::Inherit) mode = n2->GetProcessMode();
-            n = n2->GetParent();
-        }
-        chainTop_ = n;
-        chainTopId_ = n ? n->GetId() : ObjectId{};
-        chainBase_ = chainDeep_ ? nullptr : dynamic_cast<const CanvasItem*>(n);
-    }
-    for (const Node* p = n; mode == ProcessMode::Inherit && p; p = p->GetParent()) mode = p->GetProcessMode();
+bool Area2D::SettleAndCheckMoved() {
+    ProcessMode mode = ProcessMode::Inherit;
+    for (const Node* n = this; n && mode == ProcessMode::Inherit; n = n->GetParent())
+        mode = n->GetProcessMode();
     switchedOff_ = mode == ProcessMode::Disabled;
-    if (chainDeep_) return GetGlobalTransform();
-    Transform2D t = chainBase_ ? chainBase_->GetGlobalTransform() : Transform2D{};
-    for (size_t i = chainLen_; i-- > 0;) t = Chain(t, *chain_[i].node);
-    return t;
+    // Each shape's stamp covers the whole chain above it, this area included. Every shape is looked
+    // at, so ComputeWorldShapes can read the transforms left behind.
+    bool moved = shapesDirty_;
+    size_t k = 0;
+    for (CollisionShape2D* s : shapes_) {
+        if (s->disabled_) continue;
+        s->CachedGlobalTransform(s->lastStamp_);
+        if (k >= shapeStamps_.size() || shapeStamps_[k] != s->lastStamp_) moved = true;
+        ++k;
+    }
+    return moved || k != shapeStamps_.size();
 }
 
 void Area2D::RefreshPlacement() {
     if (!space_) return;
-    ComputeWorldShapes();
+    bool wasOff = switchedOff_;
     refreshFrame_ = space_->CurrentFrame();
-    space_->Rebin(this);
+    if (SettleAndCheckMoved()) {
+        ComputeWorldShapes();
+        space_->Rebin(this);
+    } else if (wasOff != switchedOff_) {
+        space_->UpdateFilter(this);
+    }
 }
 
 bool Area2D::ShapesOverlap(const Area2D& o) const {
@@ -239,8 +214,9 @@ bool Area2D::ShapesOverlap(const Area2D& o) const {
 void Area2D::GetOverlappingAreas(std::vector<Area2D*>& out) {
     out.clear();
     if (!space_) return;
-    space_->PrepareQuery();
+    // Itself first, so the others' catch-up below finds it refreshed already.
     RefreshPlacement();
+    space_->PrepareQuery();
     if (!CanMonitor() || !hasBounds_) return;
     // Others are taken as of their latest refresh (PrepareQuery made sure it is this frame's).
     space_->Candidates(bounds_, mask_, this, candidates_);
@@ -248,9 +224,10 @@ void Area2D::GetOverlappingAreas(std::vector<Area2D*>& out) {
     for (const AreaSpace::Candidate& c : candidates_)
         if ((c.exact && boundsExact_) || ShapesOverlap(*c.area)) candidates_[kept++] = c;
     candidates_.resize(kept);
-    std::sort(
-        candidates_.begin(), candidates_.end(),
-        [](const AreaSpace::Candidate& x, const AreaSpace::Candidate& y) { return x.serial < y.serial; });
+    if (kept > 1)
+        std::sort(
+            candidates_.begin(), candidates_.end(),
+            [](const AreaSpace::Candidate& x, const AreaSpace::Candidate& y) { return x.serial < y.serial; });
     out.reserve(kept);
     for (const AreaSpace::Candidate& c : candidates_) out.push_back(c.area);
 }
@@ -273,45 +250,55 @@ bool Area2D::HasOverlappingAreas() {
 }
 
 void Area2D::Process(double) {
-    RefreshPlacement();
+    if (!enabled_ || !space_) return;
     bool listened = areaEntered.ConnectionCount() > 0 || areaExited.ConnectionCount() > 0;
-    if (listened || !contacts_.empty()) UpdateContacts();
+    bool needed = listened || !contacts_.empty();
+    // Nobody can find an unfindable area and nobody listens: its next query places it.
+    if (!monitorable_ && !needed) return;
+    // The contact update's query refreshes the area itself.
+    if (needed)
+        UpdateContacts();
+    else
+        RefreshPlacement();
 }
 
 void Area2D::UpdateContacts() {
-    std::vector<Area2D*> now;
-    GetOverlappingAreas(now);
+    if (updating_) return;
+    GetOverlappingAreas(now_);
     // Contacts whose area is gone already left (their end was reported when they left).
     std::erase_if(contacts_, [](const Contact& c) { return !Alive(c.area, c.id); });
 
-    std::vector<Contact> ended;
-    std::vector<Contact> merged;
-    merged.reserve(now.size());
-    std::vector<Area2D*> started;
+    ended_.clear();
+    merged_.clear();
+    started_.clear();
     size_t i = 0, j = 0;
-    while (i < contacts_.size() || j < now.size()) {
-        if (j == now.size() || (i < contacts_.size() && contacts_[i].serial < now[j]->serial_)) {
-            ended.push_back(contacts_[i++]);
-        } else if (i == contacts_.size() || now[j]->serial_ < contacts_[i].serial) {
-            merged.push_back(Contact{now[j], now[j]->GetId(), now[j]->serial_, false});
-            started.push_back(now[j++]);
+    while (i < contacts_.size() || j < now_.size()) {
+        if (j == now_.size() || (i < contacts_.size() && contacts_[i].serial < now_[j]->serial_)) {
+            ended_.push_back(contacts_[i++]);
+        } else if (i == contacts_.size() || now_[j]->serial_ < contacts_[i].serial) {
+            merged_.push_back(Contact{now_[j], now_[j]->GetId(), now_[j]->serial_, false});
+            started_.push_back(now_[j++]);
         } else {
-            merged.push_back(contacts_[i++]);
+            merged_.push_back(contacts_[i++]);
             ++j;
         }
     }
-    if (ended.empty() && started.empty()) return;
-    contacts_ = std::move(merged);
-    for (const Contact& c : ended) std::erase(c.area->watchers_, this);
-    for (Area2D* s : started) s->watchers_.push_back(this);
+    if (ended_.empty() && started_.empty()) return;
+    contacts_.swap(merged_);
+    for (const Contact& c : ended_) std::erase(c.area->watchers_, this);
+    for (Area2D* s : started_) s->watchers_.push_back(this);
 
+    // Handlers may free this area: the buffers are read only while it is alive.
     Weak<Area2D> self(this);
-    for (const Contact& c : ended) {
+    updating_ = true;
+    for (size_t k = 0; k < ended_.size(); ++k) {
+        const Contact c = ended_[k];
         if (!c.announced || !Alive(c.area, c.id)) continue;
         areaExited.Emit(c.area);
         if (!self) return;
     }
-    for (Area2D* s : started) {
+    for (size_t k = 0; k < started_.size(); ++k) {
+        Area2D* s = started_[k];
         // A handler may have ended this contact already; only a live, listed contact is announced.
         auto it =
             std::find_if(contacts_.begin(), contacts_.end(), [s](const Contact& c) { return c.area == s; });
@@ -320,6 +307,7 @@ void Area2D::UpdateContacts() {
         areaEntered.Emit(s);
         if (!self) return;
     }
+    updating_ = false;
 }
 
 void Area2D::DropFromWatchers(bool notify) {

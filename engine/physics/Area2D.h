@@ -27,6 +27,10 @@ class CollisionShape2D;
 /// query. An area moved later in the frame by code outside its own step is seen at its new place
 /// from its next refresh; RefreshPlacement does that at once.
 ///
+/// Cost: an area is re-placed only when it or an ancestor moved (or its shapes changed). A disabled
+/// area, and one that cannot be found (not monitorable) and has no listeners, is not listed at all:
+/// it costs nothing per frame and is placed only when it asks for overlaps itself.
+///
 /// Signals: areaEntered / areaExited (other area), raised from this area's per-frame step, once at
 /// the start and once at the end of each overlap. Disabling an area, or its leaving the tree, takes
 /// it out of every other area's list at once, with areaExited on those that had reported it.
@@ -94,7 +98,8 @@ private:
     void ShapesChanged();
     /// Recomputes world shapes and bounds (none when no shape is enabled).
     void ComputeWorldShapes();
-    Transform2D FastGlobalTransform();
+    /// Settles the processing mode, inherited like any node's, and whether the area moved.
+    bool SettleAndCheckMoved();
     bool CanMonitor() const;  // may find others
     bool ShapesOverlap(const Area2D& other) const;
     void UpdateContacts();
@@ -123,21 +128,20 @@ private:
 
     std::vector<Contact> contacts_;  // what this area has reported through its signals
     std::vector<Area2D*> watchers_;  // areas that have this one among their contacts
-    struct ChainLink {
-        const Node2D* node;
-        ObjectId id;
-    };
-    static constexpr size_t kChainMax = 12;
-    ChainLink chain_[kChainMax];  // this area and its 2D ancestors, nearest first
-    size_t chainLen_ = 0;
-    bool chainDeep_ = false;    // more 2D ancestors than the cache holds: use the plain walk
+    // The global-transform stamps of the enabled shapes at the last placement: equal stamps mean
+    // nothing above or in the shapes moved, so the placement stands.
+    std::vector<uint64_t> shapeStamps_;
+    bool shapesDirty_ = true;
     bool switchedOff_ = false;  // a disabled processing mode, as of the last refresh
-    const Node* chainTop_ = nullptr;
-    ObjectId chainTopId_;
-    const CanvasItem* chainBase_ = nullptr;  // a drawn ancestor that is not a 2D node, if any
+    bool updating_ = false;     // inside UpdateContacts
 
     std::vector<AreaSpace::Candidate> candidates_;
     std::vector<Area2D*> scratchResult_;
+    // Kept from frame to frame so contact updates allocate only when a list outgrows them.
+    std::vector<Area2D*> now_;
+    std::vector<Contact> merged_;
+    std::vector<Contact> ended_;
+    std::vector<Area2D*> started_;
 };
 
 }  // namespace eng

@@ -22,6 +22,14 @@ void EraseValue(std::vector<uint32_t>& v, uint32_t value) {
     *it = v.back();
     v.pop_back();
 }
+
+template <typename Entry>
+void EraseSlot(std::vector<Entry>& v, uint32_t slot) {
+    auto it = std::find_if(v.begin(), v.end(), [slot](const Entry& e) { return e.slot == slot; });
+    if (it == v.end()) return;
+    *it = v.back();
+    v.pop_back();
+}
 }  // namespace
 
 AreaSpace* AreaSpace::For(SceneTree* tree, bool create) {
@@ -78,15 +86,17 @@ void AreaSpace::Unlist(Record& r, uint32_t slot) {
         r.big = false;
     }
     for (int y = r.y0; y <= r.y1; ++y)
-        for (int x = r.x0; x <= r.x1; ++x) EraseValue(Cell(x, y), slot);
+        for (int x = r.x0; x <= r.x1; ++x) EraseSlot(grids_[r.grid]->Cell(x, y), slot);
     r.x0 = r.y0 = 0;
     r.x1 = r.y1 = -1;
+    r.listed = false;
 }
 
 void AreaSpace::Remove(Area2D* area) {
     uint32_t slot = area->slot_;
     if (slot >= records_.size() || records_[slot].area != area) return;
     Unlist(records_[slot], slot);
+    SetActive(slot, false);
     records_[slot].area = nullptr;
     freeSlots_.push_back(slot);
     EraseValue(dirty_, slot);
@@ -101,14 +111,15 @@ void AreaSpace::Rebin(Area2D* area) {
     uint32_t slot = area->slot_;
     if (slot >= records_.size() || records_[slot].area != area) return;
     Record& r = records_[slot];
-    if (!area->hasBounds_) {
+    UpdateFilter(area);
+    if (!area->hasBounds_ || r.active < 0) {
+        // Nothing to find: an area without bounds, or one nobody may find.
         Unlist(r, slot);
-        r.listed = false;
         return;
     }
     const Rect2& b = area->bounds_;
+    Vec2 step = r.listed ? b.position - r.bounds.position : Vec2{};
     r.bounds = b;
-    UpdateFilter(area);
     // Still inside the box it was listed with: every cell it touches already lists it.
     if (r.listed && b.position.x >= r.fat.position.x && b.position.y >= r.fat.position.y &&
         b.position.x + b.size.x <= r.fat.position.x + r.fat.size.x &&
@@ -116,7 +127,17 @@ void AreaSpace::Rebin(Area2D* area) {
         return;
     Unlist(r, slot);
     r.listed = true;
-    r.fat = Rect2(b.position - Vec2{kMargin, kMargin}, b.size + Vec2{2 * kMargin, 2 * kMargin});
+    // Grown ahead of a steady mover (a shot, a walker), so it crosses its box less often.
+    Vec2 lead = step * kLead;
+    Vec2 lo = b.position - Vec2{kMargin, kMargin} + Vec2{std::min(lead.x, 0.0), std::min(lead.y, 0.0)};
+    Vec2 hi =
+        b.position + b.size + Vec2{kMargin, kMargin} + Vec2{std::max(lead.x, 0.0), std::max(lead.y, 0.0)};
+    if (!(std::abs(lead.x) <= kMaxLead && std::abs(lead.y) <= kMaxLead)) {
+        // A jump (a wrap round, a teleport) is no steady step.
+        lo = b.position - Vec2{kMargin, kMargin};
+        hi = b.position + b.size + Vec2{kMargin, kMargin};
+    }
+    r.fat = Rect2(lo, hi - lo);
     int x0 = CellX(r.fat.position.x), x1 = CellX(r.fat.position.x + r.fat.size.x);
     int y0 = CellY(r.fat.position.y), y1 = CellY(r.fat.position.y + r.fat.size.y);
     if (static_cast<int64_t>(x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerArea) {
@@ -128,17 +149,58 @@ void AreaSpace::Rebin(Area2D* area) {
     r.y0 = y0;
     r.x1 = x1;
     r.y1 = y1;
+    // One pixel out covers the rounding to float.
+    r.grid = GridFor(r.layer);
+    Grid& grid = *grids_[r.grid];
+    CellEntry entry{slot, static_cast<float>(r.fat.position.x - 1.0),
+                    static_cast<float>(r.fat.position.y - 1.0),
+                    static_cast<float>(r.fat.position.x + r.fat.size.x + 1.0),
+                    static_cast<float>(r.fat.position.y + r.fat.size.y + 1.0)};
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) Cell(x, y).push_back(slot);
+        for (int x = x0; x <= x1; ++x) grid.Cell(x, y).push_back(entry);
+}
+
+uint32_t AreaSpace::GridFor(uint32_t layer) {
+    for (size_t i = 0; i < grids_.size(); ++i)
+        if (grids_[i]->layer == layer) return static_cast<uint32_t>(i);
+    auto grid = std::make_unique<Grid>();
+    grid->layer = layer;
+    grid->cells.resize(static_cast<size_t>(kCellsX) * kCellsY);
+    grids_.push_back(std::move(grid));
+    return static_cast<uint32_t>(grids_.size() - 1);
+}
+
+void AreaSpace::SetActive(uint32_t slot, bool on) {
+    Record& r = records_[slot];
+    if (on == (r.active >= 0)) return;
+    if (on) {
+        r.active = static_cast<int32_t>(active_.size());
+        active_.push_back(slot);
+        return;
+    }
+    uint32_t last = active_.back();
+    active_[static_cast<size_t>(r.active)] = last;
+    records_[last].active = r.active;
+    active_.pop_back();
+    r.active = -1;
 }
 
 void AreaSpace::UpdateFilter(Area2D* area) {
     uint32_t slot = area->slot_;
     if (slot >= records_.size() || records_[slot].area != area) return;
     Record& r = records_[slot];
-    r.layer = area->layer_;
-    r.findable = area->enabled_ && area->monitorable_ && !area->switchedOff_;
+    bool canBeFound = area->enabled_ && area->monitorable_;
+    bool relist = canBeFound && (r.active < 0 || r.layer != area->layer_);
+    r.findable = canBeFound && !area->switchedOff_;
     r.exact = area->boundsExact_;
+    SetActive(slot, canBeFound);
+    if (!canBeFound || r.layer != area->layer_) Unlist(r, slot);
+    r.layer = area->layer_;
+    if (relist) {
+        // Listed again at its next placement, which the next query makes.
+        area->shapesDirty_ = true;
+        dirty_.push_back(slot);
+    }
 }
 
 void AreaSpace::MarkDirty(Area2D* area) {
@@ -155,9 +217,10 @@ void AreaSpace::PrepareQuery() {
     uint64_t frame = CurrentFrame();
     if (frame == syncedFrame_) return;
     syncedFrame_ = frame;
-    // Refreshing re-lists areas but never adds or removes records, so indices stay valid.
-    for (size_t i = 0; i < records_.size(); ++i) {
-        Area2D* a = records_[i].area;
+    // Refreshing re-lists areas but never adds or removes records, and a refreshed area stays
+    // findable (or is swapped out behind the index), so the walk stays valid.
+    for (size_t i = 0; i < active_.size(); ++i) {
+        Area2D* a = records_[active_[i]].area;
         if (a && a->refreshFrame_ != frame) a->RefreshPlacement();
     }
 }
@@ -181,9 +244,17 @@ void AreaSpace::Candidates(const Rect2& box, uint32_t mask, const Area2D* self, 
     for (uint32_t slot : big_) take(slot);
     int x0 = CellX(box.position.x), x1 = CellX(box.position.x + box.size.x);
     int y0 = CellY(box.position.y), y1 = CellY(box.position.y + box.size.y);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            for (uint32_t slot : Cell(x, y)) take(slot);
+    // The box as floats, rounded outwards like the entries (a NaN box finds nothing, as before).
+    float bx0 = static_cast<float>(box.position.x - 1.0), by0 = static_cast<float>(box.position.y - 1.0);
+    float bx1 = static_cast<float>(box.position.x + box.size.x + 1.0);
+    float by1 = static_cast<float>(box.position.y + box.size.y + 1.0);
+    for (auto& grid : grids_) {
+        if (!(grid->layer & mask)) continue;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                for (const CellEntry& e : grid->Cell(x, y))
+                    if (e.x0 < bx1 && bx0 < e.x1 && e.y0 < by1 && by0 < e.y1) take(e.slot);
+    }
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -12,7 +13,10 @@ class SceneTree;
 /// The broadphase of one scene tree's areas: a uniform grid of square cells (a lane field is wide
 /// and regular, so a grid beats a tree here). Each area is listed in the cells its grown bounds
 /// cover and re-listed only when it leaves that box; areas too large for cells sit on a short list
-/// that every query looks at.
+/// that every query looks at. Only areas that can be found (enabled and monitorable) are listed and
+/// refreshed by the space. Each layer value has a grid of its own, so a query walks only the grids
+/// its mask meets, and cells keep each area's listed box, so far areas are passed over without
+/// touching their records.
 class AreaSpace {
 public:
     static constexpr double kCellSize = 64.0;
@@ -23,9 +27,11 @@ public:
     static constexpr int kCellsX = 256;
     static constexpr int kCellsY = 192;
     static constexpr int kMaxCellsPerArea = 256;
-    /// Areas are listed with their bounds grown by this much, so one that moves a little each frame
-    /// is re-listed only now and then.
-    static constexpr double kMargin = 8.0;
+    /// Areas are listed with their bounds grown by this much, and by kLead times their last step
+    /// ahead of them, so one that moves a little each frame is re-listed only now and then.
+    static constexpr double kMargin = 4.0;
+    static constexpr double kLead = 4.0;
+    static constexpr double kMaxLead = 128.0;
 
     /// The space of a tree, made on first use when create is set; it goes with its last area.
     static AreaSpace* For(SceneTree* tree, bool create);
@@ -36,8 +42,8 @@ public:
     void Rebin(Area2D* area);
     /// The area's shapes changed: it is refreshed before the next query.
     void MarkDirty(Area2D* area);
-    /// Before a query: refreshes dirty areas and, at the first query of a frame, every area that has
-    /// not refreshed itself this frame.
+    /// Before a query: refreshes dirty areas and, at the first query of a frame, every findable area
+    /// that has not refreshed itself this frame.
     void PrepareQuery();
     struct Candidate {
         uint64_t serial;
@@ -47,36 +53,53 @@ public:
     /// Areas other than self that may be found (enabled, monitorable, not switched off), whose layer
     /// meets mask and whose refreshed bounds meet box; each once, in no particular order.
     void Candidates(const Rect2& box, uint32_t mask, const Area2D* self, std::vector<Candidate>& out);
-    /// Copies an area's layer and findability into its record after they changed.
+    /// Copies an area's layer and findability into its record after they changed, and lists or
+    /// unlists it.
     void UpdateFilter(Area2D* area);
 
     uint64_t CurrentFrame() const;
     size_t Count() const { return live_; }
 
 private:
-    explicit AreaSpace(SceneTree* tree) : tree_(tree), cells_(static_cast<size_t>(kCellsX) * kCellsY) {}
+    explicit AreaSpace(SceneTree* tree) : tree_(tree) {}
     struct Record {
-        Area2D* area = nullptr;
-        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // cell range, empty when x1 < x0
-        bool big = false;
-        bool listed = false;
-        Rect2 fat;     // bounds when listed, grown by the margin
-        Rect2 bounds;  // bounds at the latest refresh
-        uint64_t serial = 0;
+        // What a query reads of every candidate comes first, in one cache line.
+        uint32_t stamp = 0;
         uint32_t layer = 0;
+        Area2D* area = nullptr;
+        uint64_t serial = 0;
+        Rect2 bounds;  // bounds at the latest refresh
         bool findable = false;
         bool exact = false;
-        uint32_t stamp = 0;
+        bool big = false;
+        bool listed = false;
+        int32_t active = -1;                   // index in active_, -1 when not findable at all
+        uint32_t grid = 0;                     // the grid of its layer, while listed in cells
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // cell range, empty when x1 < x0
+        Rect2 fat;                             // bounds when listed, grown by the margin
     };
+    // A cell lists each area with its listed box (rounded outwards), so a query passes over far
+    // areas without touching their records.
+    struct CellEntry {
+        uint32_t slot;
+        float x0, y0, x1, y1;
+    };
+    struct Grid {
+        uint32_t layer = 0;
+        std::vector<std::vector<CellEntry>> cells;
+        std::vector<CellEntry>& Cell(int x, int y) { return cells[static_cast<size_t>(y) * kCellsX + x]; }
+    };
+    uint32_t GridFor(uint32_t layer);
     static int CellX(double x);
     static int CellY(double y);
-    std::vector<uint32_t>& Cell(int x, int y) { return cells_[static_cast<size_t>(y) * kCellsX + x]; }
     void Unlist(Record& r, uint32_t slot);
+    void SetActive(uint32_t slot, bool on);
 
     SceneTree* tree_;
     std::vector<Record> records_;
     std::vector<uint32_t> freeSlots_;
-    std::vector<std::vector<uint32_t>> cells_;
+    std::vector<std::unique_ptr<Grid>> grids_;
+    std::vector<uint32_t> active_;  // slots of the areas that can be found
     std::vector<uint32_t> big_;
     std::vector<uint32_t> dirty_;
     uint64_t syncedFrame_ = UINT64_MAX;

@@ -57,6 +57,7 @@ private:
     double radius_ = 10.0;
     bool disabled_ = false;
     Area2D* area_ = nullptr;  // the parent area while in the tree
+    uint64_t lastStamp_ = 0;  // its transform stamp at its area's latest look
 };
 
 }  // namespace eng

@@ -93,9 +93,9 @@ void CanvasDrawer::DrawList(Renderer& r, const Transform2D& xform, int list) {
             if (group->material.Empty()) {
                 DrawList(r, xform, it.sublist);
             } else {
-                r.BeginGroup();
+                r.BeginGroup(group->material);
                 DrawList(r, xform, it.sublist);
-                r.EndGroup(group->material);
+                r.EndGroup();
             }
         }
     }

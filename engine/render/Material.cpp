@@ -68,4 +68,23 @@ Color Material::Apply(const Effects& e, Color c) {
     return Color(Clamp(c.r, 0, 1), Clamp(c.g, 0, 1), Clamp(c.b, 0, 1), Clamp(c.a, 0, 1));
 }
 
+Material::ChannelMap Material::Channels(const Effects& e) {
+    ChannelMap m;
+    // Each tint mixes towards scale * c + offset, by its strength k.
+    auto mix = [&m](double k, const double(&scale)[3], const double(&offset)[3]) {
+        if (k <= 0) return;
+        for (int i = 0; i < 3; ++i) {
+            double f = 1 - k + k * scale[i];
+            m.mul[i] *= f;
+            m.add[i] = m.add[i] * f + k * offset[i];
+        }
+    };
+    mix(e.cold, {0.45, 0.7, 0.8}, {0, 0.05, 0.35});
+    mix(e.charm, {0.8, 0.4, 0.8}, {0.3, 0, 0.3});
+    mix(e.ash, {0, 0, 0}, {0, 0, 0});
+    double lift = 0.3 * e.cover + e.bright;
+    for (double& a : m.add) a += lift;
+    return m;
+}
+
 }  // namespace eng

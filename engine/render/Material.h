@@ -40,6 +40,16 @@ public:
     /// Applies the colour effects to one straight-alpha colour (components 0..1).
     static Color Apply(const Effects& e, Color c);
 
+    /// The colour effects other than grey as one map per channel, c' = c * mul + add (clamped after),
+    /// which is what Apply does when mimling is 0. Such a map commutes with blending pictures over
+    /// each other, so a group's parts may each take it instead of the finished picture.
+    struct ChannelMap {
+        double mul[3] = {1, 1, 1};
+        double add[3] = {0, 0, 0};
+        bool HasAdd() const { return add[0] > 0 || add[1] > 0 || add[2] > 0; }
+    };
+    static ChannelMap Channels(const Effects& e);
+
 private:
     std::vector<std::pair<std::string, Value>> params_;
 };

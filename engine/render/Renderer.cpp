@@ -52,35 +52,35 @@ void Renderer::ResetFrameState() {
     xform_ = Transform2D{};
     modulate_ = Color{};
     triangles_ = 0;
-    groupBounds_.clear();
-    groupHas_.clear();
+    groups_.clear();
 }
 
-void Renderer::BeginGroup() {
-    groupBounds_.push_back(Rect2{});
-    groupHas_.push_back(false);
-    PushLayer();
+void Renderer::BeginGroup(const Material& material) {
+    Group g;
+    if (!material.Empty()) g.effects = material.Read();
+    g.layered = !g.effects.IsIdentity();
+    groups_.push_back(g);
+    if (g.layered) PushLayer(g.effects);
 }
 
-void Renderer::EndGroup(const Material& material) {
-    if (groupBounds_.empty()) return;
-    Rect2 b = groupBounds_.back();
-    bool has = groupHas_.back();
-    groupBounds_.pop_back();
-    groupHas_.pop_back();
-    PopLayer(material.Read(), has ? b : Rect2{});
+void Renderer::EndGroup() {
+    if (groups_.empty()) return;
+    Group g = groups_.back();
+    groups_.pop_back();
+    if (g.layered) PopLayer(g.effects, g.has ? g.bounds : Rect2{});
     // What the group drew now counts for the enclosing group too.
-    if (has && !groupBounds_.empty()) {
-        Rect2& outer = groupBounds_.back();
-        if (!groupHas_.back()) {
-            outer = b;
-            groupHas_.back() = true;
-        } else {
-            Vec2 lo{std::min(outer.position.x, b.position.x), std::min(outer.position.y, b.position.y)};
-            Vec2 hi{std::max(outer.End().x, b.End().x), std::max(outer.End().y, b.End().y)};
-            outer = Rect2(lo, hi - lo);
-        }
+    if (g.has && !groups_.empty()) Grow(groups_.back(), g.bounds);
+}
+
+void Renderer::Grow(Group& g, const Rect2& b) {
+    if (!g.has) {
+        g.bounds = b;
+        g.has = true;
+        return;
     }
+    Vec2 lo{std::min(g.bounds.position.x, b.position.x), std::min(g.bounds.position.y, b.position.y)};
+    Vec2 hi{std::max(g.bounds.End().x, b.End().x), std::max(g.bounds.End().y, b.End().y)};
+    g.bounds = Rect2(lo, hi - lo);
 }
 
 void Renderer::AddVertex(Vec2 local, Color c, double u, double v) {
@@ -96,21 +96,13 @@ void Renderer::Submit(const Texture* tex) {
     for (const Vertex& v : verts_)
         if (!std::isfinite(v.x) || !std::isfinite(v.y)) finite = false;
     if (finite && !indices_.empty() && !verts_.empty()) {
-        if (!groupBounds_.empty()) {
+        if (!groups_.empty()) {
             float x0 = verts_[0].x, y0 = verts_[0].y, x1 = x0, y1 = y0;
             for (const Vertex& v : verts_) {
                 x0 = std::min(x0, v.x), y0 = std::min(y0, v.y);
                 x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
             }
-            Rect2& b = groupBounds_.back();
-            if (!groupHas_.back()) {
-                b = Rect2(x0, y0, x1 - x0, y1 - y0);
-                groupHas_.back() = true;
-            } else {
-                Vec2 lo{std::min<double>(b.position.x, x0), std::min<double>(b.position.y, y0)};
-                Vec2 hi{std::max<double>(b.End().x, x1), std::max<double>(b.End().y, y1)};
-                b = Rect2(lo, hi - lo);
-            }
+            Grow(groups_.back(), Rect2(x0, y0, x1 - x0, y1 - y0));
         }
         triangles_ += indices_.size() / 3;
         SubmitTriangles(verts_, indices_, tex);

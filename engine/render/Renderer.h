@@ -40,9 +40,10 @@ public:
 
     virtual void BeginFrame(Color clear) = 0;
     virtual void EndFrame() = 0;
-    /// Starts drawing into a fresh layer that EndGroup composites onto the layer below as one picture.
-    void BeginGroup();
-    void EndGroup(const Material& material);
+    /// Draws what follows, up to EndGroup, as one picture with the material applied. A material that
+    /// changes nothing draws straight; otherwise the backend picks how (a layer, or vertex colours).
+    void BeginGroup(const Material& material);
+    void EndGroup();
     /// The last finished frame as pixels (for screenshots); false when the backend cannot read back.
     virtual bool ReadFrame(Texture& out) = 0;
 
@@ -74,8 +75,9 @@ protected:
     /// Positions are view pixels; uv in 0..1 of tex (ignored when tex is null).
     virtual void SubmitTriangles(std::span<const Vertex> verts, std::span<const int> indices,
                                  const Texture* tex) = 0;
-    virtual void PushLayer() = 0;
-    /// bounds: the view-pixel box of what the layer received, for clipping by fraction.
+    /// Opens a group whose effects are not the identity.
+    virtual void PushLayer(const Material::Effects& effects) = 0;
+    /// bounds: the view-pixel box of what the group received, for clipping by fraction.
     virtual void PopLayer(const Material::Effects& effects, const Rect2& bounds) = 0;
     void ResetFrameState();
 
@@ -91,8 +93,14 @@ private:
     std::vector<Vertex> verts_;
     std::vector<int> indices_;
     std::vector<Vec2> points_;
-    std::vector<Rect2> groupBounds_;
-    std::vector<bool> groupHas_;
+    struct Group {
+        Material::Effects effects;
+        Rect2 bounds;
+        bool has = false;      // bounds hold something
+        bool layered = false;  // the backend was asked to apply effects
+    };
+    static void Grow(Group& g, const Rect2& b);
+    std::vector<Group> groups_;
 };
 
 }  // namespace eng

@@ -110,10 +110,29 @@ void SoftwareRenderer::Triangle(const Vertex& v0, const Vertex& v1In, const Vert
         if (fa == 0) return;
         fr = Mul8(p0->r, fa), fg = Mul8(p0->g, fa), fb = Mul8(p0->b, fa);
     }
+    // Each sloped edge bounds a row on one side. The bounds are solved in double with a pixel of
+    // margin, so the exact per-pixel test below still decides every pixel; thin triangles then cost
+    // their area rather than their bounding box.
+    auto bound = [](const Vertex* a, const Vertex* b, double py, double& lo, double& hi) {
+        double dy = static_cast<double>(b->y) - a->y;
+        if (dy == 0) return;
+        double cross = a->x + (static_cast<double>(b->x) - a->x) * (py - a->y) / dy;
+        if (dy > 0)
+            hi = std::min(hi, cross);
+        else
+            lo = std::max(lo, cross);
+    };
     for (int y = y0; y <= y1; ++y) {
         float py = y + 0.5f;
+        double lo = x0, hi = x1 + 1.0;
+        bound(p1, p2, py, lo, hi);
+        bound(p2, p0, py, lo, hi);
+        bound(p0, p1, py, lo, hi);
+        double from = std::max<double>(x0, std::floor(lo - 0.5) - 1);
+        double to = std::min<double>(x1, std::ceil(hi - 0.5) + 1);
+        if (!(from <= to)) continue;
         uint8_t* row = buf + static_cast<size_t>(y) * width_ * 4;
-        for (int x = x0; x <= x1; ++x) {
+        for (int x = static_cast<int>(from), xe = static_cast<int>(to); x <= xe; ++x) {
             float px = x + 0.5f;
             float w0 = Edge(p1->x, p1->y, p2->x, p2->y, px, py);
             float w1 = Edge(p2->x, p2->y, p0->x, p0->y, px, py);
@@ -124,7 +143,12 @@ void SoftwareRenderer::Triangle(const Vertex& v0, const Vertex& v1In, const Vert
             if (w2 == 0 && b2 < 0) continue;
             uint8_t* d = row + x * 4;
             if (flat) {
-                BlendOver(d, fr, fg, fb, fa);
+                if (fa == 255) {  // what BlendOver gives for an opaque colour
+                    d[0] = static_cast<uint8_t>(fr), d[1] = static_cast<uint8_t>(fg);
+                    d[2] = static_cast<uint8_t>(fb), d[3] = 255;
+                } else {
+                    BlendOver(d, fr, fg, fb, fa);
+                }
                 continue;
             }
             float l0 = w0 * inv, l1 = w1 * inv, l2 = w2 * inv;
@@ -147,7 +171,7 @@ void SoftwareRenderer::Triangle(const Vertex& v0, const Vertex& v1In, const Vert
     }
 }
 
-void SoftwareRenderer::PushLayer() {
+void SoftwareRenderer::PushLayer(const Material::Effects&) {
     ++depth_;
     if (layers_.size() <= depth_) {
         layers_.emplace_back();

@@ -24,7 +24,7 @@ public:
 protected:
     void SubmitTriangles(std::span<const Vertex> verts, std::span<const int> indices,
                          const Texture* tex) override;
-    void PushLayer() override;
+    void PushLayer(const Material::Effects& effects) override;
     void PopLayer(const Material::Effects& effects, const Rect2& bounds) override;
 
 private:

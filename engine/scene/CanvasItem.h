@@ -10,7 +10,8 @@ class Renderer;
 class CanvasItem : public Node {
     ENG_CLASS(CanvasItem, Node)
 public:
-    using Node::Node;
+    CanvasItem() { canvasItem_ = true; }
+    explicit CanvasItem(std::string name) : Node(std::move(name)) { canvasItem_ = true; }
 
     bool visible = true;
     Color modulate{};

@@ -117,7 +117,8 @@ Node* Node::AddChildNode(std::unique_ptr<Node> child) {
         for (auto& each : children_) CountChildName(each->name_, +1);
     }
     if (tree_) {
-        tree_->NotifyStructureChanged();
+        // Listed before the enter hooks, so children they add find their place beside it.
+        tree_->SubtreeAdded(c);
         c->PropagateEnterTree(tree_);
         c->PropagateReady();
     }
@@ -129,13 +130,14 @@ std::unique_ptr<Node> Node::RemoveChild(Node* child) {
     if (child->tree_) child->PropagateExitTree();
     // Exit hooks may have moved or removed nodes; look the child up again.
     if (child->parent_ != this) return nullptr;
+    // Unlisted while still linked in, so its place in tree order can be found.
+    if (tree_) tree_->SubtreeRemoved(child);
     size_t idx = child->indexInParent_;
     std::unique_ptr<Node> out = std::move(children_[idx]);
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(idx));
     ReindexFrom(idx);
     CountChildName(out->name_, -1);
     out->parent_ = nullptr;
-    if (tree_) tree_->NotifyStructureChanged();
     return out;
 }
 
@@ -265,6 +267,17 @@ void Node::QueueFree() {
         t->QueueFree(this);
 }
 
+void Node::PhysicsProcess(double) {
+    noPhysicsStep_ = true;
+    if (tree_) tree_->PhysicsStepDropped();
+}
+
+void Node::SetPhysicsProcess(bool on) {
+    if (physicsOn_ == on) return;
+    physicsOn_ = on;
+    if (tree_) tree_->NotifyStructureChanged();
+}
+
 void Node::SetProcessMode(ProcessMode mode) {
     if (processMode_ == mode) return;
     processMode_ = mode;
@@ -358,7 +371,6 @@ void Node::PropagateExitTree() {
     treeExiting.Emit();
     OnExitTree();
     for (auto& g : groups_) tree_->UnregisterGroup(g, this);
-    tree_->NotifyStructureChanged();
     tree_ = nullptr;
 }
 

@@ -94,7 +94,7 @@ public:
     bool CanProcess() const;
     void SetProcess(bool on) { processOn_ = on; }
     bool IsProcessing() const { return processOn_; }
-    void SetPhysicsProcess(bool on) { physicsOn_ = on; }
+    void SetPhysicsProcess(bool on);
     bool IsPhysicsProcessing() const { return physicsOn_; }
     void SetProcessInput(bool on) { inputOn_ = on; }
     bool IsProcessingInput() const { return inputOn_; }
@@ -117,6 +117,10 @@ public:
     Signal<> treeEntered;
     Signal<> treeExiting;
 
+    /// Set by CanvasItem and Node2D, so placement and drawing walks need no dynamic_cast.
+    bool IsCanvasItem() const { return canvasItem_; }
+    bool IsNode2D() const { return node2D_; }
+
     /// 2D placement hooks, so moves between parents can keep what the player sees.
     virtual bool GetGlobalXform(Transform2D&) const { return false; }
     virtual void SetGlobalXform(const Transform2D&) {}
@@ -126,9 +130,14 @@ protected:
     virtual void OnReady() {}
     virtual void OnExitTree() {}
 
+    bool canvasItem_ = false;
+    bool node2D_ = false;
+
 public:
     virtual void Process(double) {}
-    virtual void PhysicsProcess(double) {}
+    /// Only nodes that override this are walked at physics ticks: reaching this empty version tells
+    /// the tree the node has none, so overrides do not call it.
+    virtual void PhysicsProcess(double);
     /// Return true to mark the event handled and stop its dispatch.
     virtual bool OnInput(const InputEvent&) { return false; }
 
@@ -148,21 +157,24 @@ private:
     void ReindexFrom(size_t start);
     void MarkGroupsDirtyRecursive();
 
-    std::string name_;
+    // What the frame walk reads of every node sits first, in the cache line of the vtable pointer.
     Node* parent_ = nullptr;
     SceneTree* tree_ = nullptr;
+    bool processOn_ = true;
+    bool physicsOn_ = true;
+    bool inputOn_ = true;
+    bool listed_ = false;         // in the tree's process list
+    bool noPhysicsStep_ = false;  // its PhysicsProcess is the empty base one
+    bool queuedFree_ = false;
+    ProcessMode processMode_ = ProcessMode::Inherit;
+    std::string name_;
     std::vector<std::unique_ptr<Node>> children_;
     size_t indexInParent_ = 0;
     std::vector<std::string> groups_;
     Weak<Node> owner_;
     std::string sceneFilePath_;
-    ProcessMode processMode_ = ProcessMode::Inherit;
     bool uniqueName_ = false;
     bool ready_ = false;
-    bool queuedFree_ = false;
-    bool processOn_ = true;
-    bool physicsOn_ = true;
-    bool inputOn_ = true;
     std::unique_ptr<TaskSet> tasks_;
     std::unordered_map<std::string, Weak<Node>> uniqueNodes_;  // filled on a scene's root
     // Children's names counted once a node has many children (a battle layer full of shots of one

@@ -23,9 +23,16 @@ ENG_REGISTER(Node2D, "Node2D") {
     c.Prop("globalPosition", &Node2D::GetGlobalPosition, &Node2D::SetGlobalPosition);
 }
 
+namespace {
+const CanvasItem* AsCanvasItem(const Node* n) {
+    return n && n->IsCanvasItem() ? static_cast<const CanvasItem*>(n) : nullptr;
+}
+uint64_t g_lastStamp = 0;
+}  // namespace
+
 bool CanvasItem::IsVisibleInTree() const {
     for (const Node* n = this; n; n = n->GetParent()) {
-        auto* ci = dynamic_cast<const CanvasItem*>(n);
+        auto* ci = AsCanvasItem(n);
         if (!ci) break;
         if (!ci->visible) return false;
     }
@@ -35,7 +42,7 @@ bool CanvasItem::IsVisibleInTree() const {
 Color CanvasItem::GetGlobalModulate() const {
     Color c = modulate;
     for (const Node* n = GetParent(); n; n = n->GetParent()) {
-        auto* ci = dynamic_cast<const CanvasItem*>(n);
+        auto* ci = AsCanvasItem(n);
         if (!ci) break;
         c = c * ci->modulate;
     }
@@ -46,7 +53,7 @@ int CanvasItem::GetGlobalZ() const {
     int z = zIndex;
     if (!zAsRelative) return z;
     for (const Node* n = GetParent(); n; n = n->GetParent()) {
-        auto* ci = dynamic_cast<const CanvasItem*>(n);
+        auto* ci = AsCanvasItem(n);
         if (!ci) break;
         z += ci->zIndex;
         if (!ci->zAsRelative) break;
@@ -57,7 +64,7 @@ int CanvasItem::GetGlobalZ() const {
 // A canvas item's placement chains only through canvas-item parents; a plain node in between
 // starts a fresh space, as a service or a layer does.
 static const CanvasItem* CanvasParent(const Node* n) {
-    return dynamic_cast<const CanvasItem*>(n->GetParent());
+    return AsCanvasItem(n->GetParent());
 }
 
 Transform2D CanvasItem::GetGlobalTransform() const {
@@ -78,10 +85,51 @@ void Node2D::SetTransform(const Transform2D& t) {
     }
 }
 
+const Transform2D& Node2D::CachedGlobalTransform(uint64_t& stamp) const {
+    const Node* parent = GetParent();
+    const CanvasItem* canvasParent = AsCanvasItem(parent);
+    uint64_t parentStamp = 0;
+    const Transform2D* above = nullptr;
+    Transform2D uncached;
+    if (canvasParent) {
+        if (canvasParent->IsNode2D()) {
+            above = &static_cast<const Node2D*>(canvasParent)->CachedGlobalTransform(parentStamp);
+        } else {
+            // A drawn parent that is not a 2D node keeps no cache: recompute every time.
+            uncached = canvasParent->GetGlobalTransform();
+            above = &uncached;
+        }
+    }
+    bool fresh = stamp_ != 0 && parent == madeParent_ && parentStamp == madeParentStamp_ &&
+                 (!canvasParent || parentStamp != 0) && position == madePosition_ && scale == madeScale_ &&
+                 rotation == madeRotation_;
+    if (!fresh) {
+        if (rotation == 0.0 && above) {
+            // Unrotated, the usual case: no trigonometry, and half the products.
+            global_.x = above->x * scale.x;
+            global_.y = above->y * scale.y;
+            global_.origin = above->Xform(position);
+        } else if (rotation == 0.0) {
+            global_.x = {scale.x, 0.0};
+            global_.y = {0.0, scale.y};
+            global_.origin = position;
+        } else {
+            global_ = above ? *above * GetTransform() : GetTransform();
+        }
+        madePosition_ = position;
+        madeScale_ = scale;
+        madeRotation_ = rotation;
+        madeParent_ = parent;
+        madeParentStamp_ = parentStamp;
+        stamp_ = ++g_lastStamp;
+    }
+    stamp = stamp_;
+    return global_;
+}
+
 Transform2D Node2D::GetGlobalTransform() const {
-    Transform2D local = GetTransform();
-    if (const CanvasItem* p = CanvasParent(this)) return p->GetGlobalTransform() * local;
-    return local;
+    uint64_t stamp;
+    return CachedGlobalTransform(stamp);
 }
 
 void Node2D::SetGlobalTransform(const Transform2D& t) {

@@ -7,7 +7,8 @@ namespace eng {
 class Node2D : public CanvasItem {
     ENG_CLASS(Node2D, CanvasItem)
 public:
-    using CanvasItem::CanvasItem;
+    Node2D() { node2D_ = true; }
+    explicit Node2D(std::string name) : CanvasItem(std::move(name)) { node2D_ = true; }
 
     Vec2 position{};
     double rotation = 0.0;
@@ -30,6 +31,25 @@ public:
         return true;
     }
     void SetGlobalXform(const Transform2D& t) override { SetGlobalTransform(t); }
+
+    /// The global transform with a stamp that changes whenever it is recomputed (never 0), so a
+    /// holder can tell that nothing above or in this node moved since it last looked.
+    const Transform2D& CachedGlobalTransform(uint64_t& stamp) const;
+    /// The transform the last CachedGlobalTransform call left, unchecked (for a second look at once).
+    const Transform2D& LastGlobalTransform() const { return global_; }
+
+private:
+    // The global transform is kept with the local values and the parent's stamp it was made from.
+    // The fields are public and written directly everywhere, so a read compares them instead of
+    // trusting a flag; a change anywhere above shows as a new parent stamp, and a new parent
+    // (Reparent, a move under another node) as a different parent.
+    mutable Transform2D global_;
+    mutable Vec2 madePosition_{};
+    mutable Vec2 madeScale_{};
+    mutable double madeRotation_ = 0.0;
+    mutable const Node* madeParent_ = nullptr;
+    mutable uint64_t madeParentStamp_ = 0;
+    mutable uint64_t stamp_ = 0;
 };
 
 }  // namespace eng

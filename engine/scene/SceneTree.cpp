@@ -195,31 +195,130 @@ void SceneTree::PushInput(std::unique_ptr<InputEvent> event) {
     if (event) inputQueue_.push_back(std::move(event));
 }
 
-void SceneTree::CollectProcess(Node* n, ProcessMode inherited) {
-    ProcessMode m = n->processMode_ == ProcessMode::Inherit ? inherited : n->processMode_;
-    bool can;
+bool SceneTree::CanRunIn(ProcessMode m) const {
     switch (m) {
         case ProcessMode::Always:
-            can = true;
-            break;
+            return true;
         case ProcessMode::Disabled:
-            can = false;
-            break;
+            return false;
         case ProcessMode::WhenPaused:
-            can = paused_;
-            break;
+            return paused_;
         default:
-            can = !paused_;
-            break;
+            return !paused_;
     }
-    processList_.push_back(ListEntry{n, n->GetId(), can});
+}
+
+void SceneTree::CollectProcess(Node* n, ProcessMode inherited) {
+    ProcessMode m = n->processMode_ == ProcessMode::Inherit ? inherited : n->processMode_;
+    ListEntry e{n, n->GetId(), CanRunIn(m)};
+    n->listed_ = true;
+    insertScratch_.push_back(e);
+    if (n->physicsOn_ && !n->noPhysicsStep_) insertPhysicsScratch_.push_back(e);
     for (auto& c : n->children_) CollectProcess(c.get(), m);
 }
 
 void SceneTree::RebuildProcessList() {
-    processList_.clear();
+    for (const ListEntry& e : processList_)
+        if (ObjectRegistry::Resolve(e.id)) e.node->listed_ = false;
+    insertScratch_.clear();
+    insertPhysicsScratch_.clear();
     CollectProcess(root_.get(), ProcessMode::Pausable);
+    processList_.swap(insertScratch_);
+    physicsList_.swap(insertPhysicsScratch_);
+    insertScratch_.clear();
+    insertPhysicsScratch_.clear();
+    pendingAdds_.clear();
     structureDirty_ = false;
+    physicsDropped_ = false;
+}
+
+namespace {
+// The first entry at or after node in tree order (node itself when it is listed).
+template <typename List>
+size_t LowerBound(const List& list, const Node* node) {
+    auto it = std::lower_bound(list.begin(), list.end(), node,
+                               [](const auto& e, const Node* n) { return TreeOrderLess(e.node, n); });
+    return static_cast<size_t>(it - list.begin());
+}
+}  // namespace
+
+void SceneTree::InsertSubtree(Node* node) {
+    if (node->listed_) return;
+    Node* parent = node->parent_;
+    if (!parent || !parent->listed_) {
+        structureDirty_ = true;
+        return;
+    }
+    ProcessMode inherited = ProcessMode::Inherit;
+    for (const Node* p = parent; p && inherited == ProcessMode::Inherit; p = p->parent_)
+        inherited = p->processMode_;
+    if (inherited == ProcessMode::Inherit) inherited = ProcessMode::Pausable;
+    insertScratch_.clear();
+    insertPhysicsScratch_.clear();
+    CollectProcess(node, inherited);
+    size_t at = LowerBound(processList_, node);
+    processList_.insert(processList_.begin() + static_cast<std::ptrdiff_t>(at), insertScratch_.begin(),
+                        insertScratch_.end());
+    if (!insertPhysicsScratch_.empty()) {
+        size_t pat = LowerBound(physicsList_, node);
+        physicsList_.insert(physicsList_.begin() + static_cast<std::ptrdiff_t>(pat),
+                            insertPhysicsScratch_.begin(), insertPhysicsScratch_.end());
+    }
+    insertScratch_.clear();
+    insertPhysicsScratch_.clear();
+}
+
+void SceneTree::SubtreeAdded(Node* node) {
+    if (structureDirty_) return;
+    if (walking_ > 0) {
+        pendingAdds_.emplace_back(node);
+        return;
+    }
+    // Called before the enter hooks: the node is attached but has not entered yet.
+    InsertSubtree(node);
+}
+
+void SceneTree::SubtreeRemoved(Node* node) {
+    if (structureDirty_) return;
+    if (walking_ > 0 || !node->listed_) {
+        // Unlisting would move entries under the walk; a node not listed yet may have listed
+        // children. Either way the lists are rebuilt whole.
+        structureDirty_ = true;
+        return;
+    }
+    auto inside = [node](const Node* n) { return n == node || node->IsAncestorOf(n); };
+    size_t at = LowerBound(processList_, node);
+    size_t end = at;
+    while (end < processList_.size() && inside(processList_[end].node))
+        processList_[end++].node->listed_ = false;
+    if (at == end) {
+        structureDirty_ = true;
+        return;
+    }
+    processList_.erase(processList_.begin() + static_cast<std::ptrdiff_t>(at),
+                       processList_.begin() + static_cast<std::ptrdiff_t>(end));
+    size_t pat = LowerBound(physicsList_, node);
+    size_t pend = pat;
+    while (pend < physicsList_.size() && inside(physicsList_[pend].node)) ++pend;
+    physicsList_.erase(physicsList_.begin() + static_cast<std::ptrdiff_t>(pat),
+                       physicsList_.begin() + static_cast<std::ptrdiff_t>(pend));
+}
+
+// After a walk: nodes added during it join in place, and nodes found without a physics step leave
+// the physics list.
+void SceneTree::EndWalk() {
+    if (--walking_ > 0) return;
+    if (structureDirty_) {
+        pendingAdds_.clear();
+        return;
+    }
+    if (physicsDropped_) {
+        physicsDropped_ = false;
+        std::erase_if(physicsList_, [](const ListEntry& e) { return e.node->noPhysicsStep_; });
+    }
+    for (size_t i = 0; i < pendingAdds_.size() && !structureDirty_; ++i)
+        if (Node* n = pendingAdds_[i].Get(); n && n->tree_ == this) InsertSubtree(n);
+    pendingAdds_.clear();
 }
 
 void SceneTree::DispatchInput() {
@@ -231,12 +330,14 @@ void SceneTree::DispatchInput() {
         if (interceptor_ && interceptor_(*ev)) continue;
         if (structureDirty_) RebuildProcessList();
         // Deepest and last nodes first, as the topmost thing on screen gets the first say.
+        ++walking_;
         for (size_t i = processList_.size(); i-- > 0;) {
             if (i >= processList_.size()) continue;
             const ListEntry& e = processList_[i];
             if (!ObjectRegistry::Resolve(e.id) || !e.node->inputOn_ || !e.node->CanProcess()) continue;
             if (e.node->OnInput(*ev)) break;
         }
+        EndWalk();
     }
 }
 
@@ -319,14 +420,16 @@ void SceneTree::Step(double delta) {
         physicsAccum_ -= kPhysicsStep;
         ++ticks;
         if (structureDirty_) RebuildProcessList();
-        size_t n = processList_.size();
-        for (size_t i = 0; i < n && i < processList_.size(); ++i) {
-            const ListEntry& e = processList_[i];
+        ++walking_;
+        size_t n = physicsList_.size();
+        for (size_t i = 0; i < n && i < physicsList_.size(); ++i) {
+            const ListEntry& e = physicsList_[i];
             if (!e.canProcess || !ObjectRegistry::Resolve(e.id) || e.node->tree_ != this ||
                 !e.node->physicsOn_)
                 continue;
             e.node->PhysicsProcess(kPhysicsStep * timeScale_);
         }
+        EndWalk();
     }
     // A long frame runs at most 8 ticks; the rest of the backlog is dropped so one slow frame
     // cannot snowball, but the part of a tick already accumulated is kept.
@@ -335,13 +438,30 @@ void SceneTree::Step(double delta) {
     if (structureDirty_) RebuildProcessList();
     // Entries may go stale as nodes change during the walk: each is checked (alive, still in this
     // tree) before its call. Nodes added during the walk join next frame.
+    // While the structure holds (nothing removed or regrouped since the walk began) every entry is
+    // a live node of this tree, so only the flags need reading.
+    ++walking_;
     size_t n = processList_.size();
-    for (size_t i = 0; i < n && i < processList_.size(); ++i) {
+    size_t i = 0;
+    constexpr size_t kAhead = 8;
+    for (; i < n && !structureDirty_; ++i) {
+        if (i + kAhead < n) {
+            // Nodes live all over the heap: fetch the walk's fields and the derived class's first
+            // fields (just past the base) of a node a few entries ahead.
+            const auto* ahead = reinterpret_cast<const char*>(processList_[i + kAhead].node);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + sizeof(Node));
+        }
+        const ListEntry& e = processList_[i];
+        if (e.canProcess && e.node->processOn_) e.node->Process(scaled);
+    }
+    for (; i < n && i < processList_.size(); ++i) {
         const ListEntry& e = processList_[i];
         if (!e.canProcess || !ObjectRegistry::Resolve(e.id) || e.node->tree_ != this || !e.node->processOn_)
             continue;
         e.node->Process(scaled);
     }
+    EndWalk();
     processFrame.Emit();
 
     // Only waits made before this frame began are due now.

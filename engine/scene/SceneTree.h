@@ -126,7 +126,9 @@ public:
     void SetInputInterceptor(std::function<bool(const InputEvent&)> fn) { interceptor_ = std::move(fn); }
     /// Sees every input event before the interceptor and the nodes, and cannot consume it, so input
     /// state (actions, pointer) stays whole whatever the GUI takes.
-    void AddInputObserver(std::function<void(const InputEvent&)> fn) { inputObservers_.push_back(std::move(fn)); }
+    void AddInputObserver(std::function<void(const InputEvent&)> fn) {
+        inputObservers_.push_back(std::move(fn));
+    }
 
     void Quit() { quitRequested_ = true; }
     bool IsQuitRequested() const { return quitRequested_; }
@@ -135,7 +137,13 @@ public:
     Signal<> processFrame;
 
     // Internal notifications from nodes.
+    /// The process lists must be rebuilt whole (pause, processing modes, moves during a walk).
     void NotifyStructureChanged() { structureDirty_ = true; }
+    /// A node was attached under a listed parent: its subtree joins the lists in place (after the
+    /// walk under way, if any). Removal unlists the subtree while it is still linked in.
+    void SubtreeAdded(Node* node);
+    void SubtreeRemoved(Node* node);
+    void PhysicsStepDropped() { physicsDropped_ = true; }
     void RegisterGroup(const std::string& group, Node* node);
     void UnregisterGroup(const std::string& group, Node* node);
     void MarkGroupDirty(const std::string& group);
@@ -154,6 +162,9 @@ private:
     std::vector<Node*>* SortedGroup(const std::string& group);
     void RebuildProcessList();
     void CollectProcess(Node* n, ProcessMode inherited);
+    bool CanRunIn(ProcessMode m) const;
+    void InsertSubtree(Node* node);
+    void EndWalk();
     void DispatchInput();
     void StepTimers(double scaledDelta, double rawDelta);
     void StepTweens(double scaledDelta, double rawDelta);
@@ -169,8 +180,16 @@ private:
     std::string pendingScenePath_;
     bool hasPendingScene_ = false;
 
+    // Every node in tree order, and those with a physics step. Outside a walk every entry is a
+    // live node of this tree; during one, entries may go stale and are checked before each call.
     std::vector<ListEntry> processList_;
+    std::vector<ListEntry> physicsList_;
+    std::vector<ListEntry> insertScratch_;
+    std::vector<ListEntry> insertPhysicsScratch_;
+    std::vector<Weak<Node>> pendingAdds_;
+    int walking_ = 0;
     bool structureDirty_ = true;
+    bool physicsDropped_ = false;
     std::unordered_map<std::string, GroupData> groups_;
 
     struct Deferred {

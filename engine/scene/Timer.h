@@ -16,7 +16,10 @@ public:
     bool autostart = false;
 
     void Start(double seconds = -1.0);
-    void Stop() { stopped_ = true; timeLeft_ = 0.0; }
+    void Stop() {
+        stopped_ = true;
+        timeLeft_ = 0.0;
+    }
     bool IsStopped() const { return stopped_; }
     double GetTimeLeft() const { return stopped_ ? 0.0 : timeLeft_; }
 

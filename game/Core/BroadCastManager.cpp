@@ -26,9 +26,9 @@ public:
     double GetTextHeight() const {
         return eng::Fonts::LineHeight(kTextSize) * static_cast<double>(lines_.size());
     }
-    void SetText(std::string text) {
+    void SetText(const std::string& text) {
         if (text == text_) return;
-        text_ = std::move(text);
+        text_ = text;
         lines_.clear();
         eng::Fonts::WrapLines(text_, kTextSize, kBannerSize.x - 2 * kTextInset.x, lines_);
     }
@@ -144,7 +144,7 @@ const std::string& BroadCastManager::GetLabelText() const {
 void BroadCastManager::SetLabelText(std::string text) {
     auto* label = label_.Get();
     if (!label) return;
-    label->SetText(std::move(text));
+    label->SetText(text);
     // A message of several lines gets a banner tall enough to hold them all.
     if (auto* broad = broad_.Get())
         broad->size.y = std::max(kBannerSize.y, label->GetTextHeight() + 2 * kTextInset.y);

@@ -5,7 +5,7 @@
 namespace game {
 
 ENG_REGISTER(game::ProjectileConfig, "ProjectileConfig") {
-    c.Method("GetProjectile", &ProjectileConfig::GetProjectile);
+    ENG_METHOD(GetProjectile);
 }
 
 std::shared_ptr<ProjectileSingleConfig> ProjectileConfig::GetProjectile() {

@@ -7,8 +7,8 @@
 namespace game {
 
 ENG_REGISTER(game::ProjectileEventButterConfig, "ProjectileEventButterConfig") {
-    c.Prop("time", &ProjectileEventButterConfig::time);
-    c.Prop("frontBlock", &ProjectileEventButterConfig::frontBlock);
+    ENG_PROP(time);
+    ENG_PROP(frontBlock);
 }
 
 void ProjectileEventButterConfig::Execute(BattleProjectile* projectile, BattleCharacter*,

@@ -7,7 +7,7 @@
 namespace game {
 
 ENG_REGISTER(game::ProjectileEventCharmConfig, "ProjectileEventCharmConfig") {
-    c.Prop("percentage", &ProjectileEventCharmConfig::percentage);
+    ENG_PROP(percentage);
 }
 
 void ProjectileEventCharmConfig::Execute(BattleProjectile*, BattleCharacter*, BattleCharacter* target, bool) {

@@ -8,13 +8,8 @@
 namespace game {
 
 ENG_REGISTER(game::ProjectileEventDestroyonfig, "ProjectileEventDestroyonfig") {
-    c.Prop("type", &ProjectileEventDestroyonfig::type);
-    c.Prop("num", &ProjectileEventDestroyonfig::num);
-}
-
-void ProjectileEventDestroyonfig::OnLoaded() {
-    if (type < DESTORYTYPE::DEFAULT || type > DESTORYTYPE::FIRE)
-        throw eng::RecordError{"field 'type': must be 0 (DEFAULT), 1 (FLASTER), 2 (PRESS) or 3 (FIRE)"};
+    ENG_PROP(type);
+    ENG_PROP(num);
 }
 
 void ProjectileEventDestroyonfig::Execute(BattleProjectile*, BattleCharacter*, BattleCharacter* target,

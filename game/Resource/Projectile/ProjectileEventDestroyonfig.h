@@ -16,7 +16,6 @@ public:
     DESTORYTYPE type = DESTORYTYPE::DEFAULT;
     double num = 20.0;
 
-    void OnLoaded() override;
     void Execute(BattleProjectile* projectile, BattleCharacter* fireCharacter, BattleCharacter* target,
                  bool isAoeTarget) override;
 };

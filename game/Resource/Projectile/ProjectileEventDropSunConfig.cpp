@@ -8,8 +8,8 @@
 namespace game {
 
 ENG_REGISTER(game::ProjectileEventDropSunConfig, "ProjectileEventDropSunConfig") {
-    c.Prop("num", &ProjectileEventDropSunConfig::num);
-    c.Prop("isDieDrop", &ProjectileEventDropSunConfig::isDieDrop);
+    ENG_PROP(num);
+    ENG_PROP(isDieDrop);
 }
 
 void ProjectileEventDropSunConfig::Execute(BattleProjectile*, BattleCharacter*, BattleCharacter* target,

@@ -23,7 +23,7 @@ HurtShot ShotOf(const ProjectileSingleConfig& config) {
 }  // namespace
 
 ENG_REGISTER(game::ProjectileEventHurtConfig, "ProjectileEventHurtConfig") {
-    c.Prop("num", &ProjectileEventHurtConfig::num);
+    ENG_PROP(num);
 }
 
 void ProjectileEventHurtConfig::Execute(BattleProjectile* projectile, BattleCharacter*,

@@ -8,10 +8,10 @@
 namespace game {
 
 ENG_REGISTER(game::ProjectileEventIcetrapConfig, "ProjectileEventIcetrapConfig") {
-    c.Prop("time", &ProjectileEventIcetrapConfig::time);
-    c.Prop("speedDownTime", &ProjectileEventIcetrapConfig::speedDownTime);
-    c.Prop("frontBlock", &ProjectileEventIcetrapConfig::frontBlock);
-    c.Prop("percentage", &ProjectileEventIcetrapConfig::percentage);
+    ENG_PROP(time);
+    ENG_PROP(speedDownTime);
+    ENG_PROP(frontBlock);
+    ENG_PROP(percentage);
 }
 
 void ProjectileEventIcetrapConfig::Execute(BattleProjectile* projectile, BattleCharacter*,

@@ -8,8 +8,8 @@
 namespace game {
 
 ENG_REGISTER(game::ProjectileEventSpeedDownConfig, "ProjectileEventSpeedDownConfig") {
-    c.Prop("time", &ProjectileEventSpeedDownConfig::time);
-    c.Prop("frontBlock", &ProjectileEventSpeedDownConfig::frontBlock);
+    ENG_PROP(time);
+    ENG_PROP(frontBlock);
 }
 
 void ProjectileEventSpeedDownConfig::Execute(BattleProjectile* projectile, BattleCharacter*,

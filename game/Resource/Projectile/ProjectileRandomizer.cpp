@@ -9,7 +9,7 @@
 namespace game {
 
 ENG_REGISTER(game::ProjectileRandomizer, "ProjectileRandomizer") {
-    c.Prop("projectileList", &ProjectileRandomizer::projectileList);
+    ENG_PROP(projectileList);
 }
 
 namespace {

@@ -5,8 +5,8 @@
 namespace game {
 
 ENG_REGISTER(game::ProjectileRandomizerConfig, "ProjectileRandomizerConfig") {
-    c.Prop("projectile", &ProjectileRandomizerConfig::projectile);
-    c.Prop("weight", &ProjectileRandomizerConfig::weight);
+    ENG_PROP(projectile);
+    ENG_PROP(weight);
 }
 
 }  // namespace game

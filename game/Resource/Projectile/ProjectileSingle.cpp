@@ -5,7 +5,7 @@
 namespace game {
 
 ENG_REGISTER(game::ProjectileSingle, "ProjectileSingle") {
-    c.Prop("projectile", &ProjectileSingle::projectile);
+    ENG_PROP(projectile);
 }
 
 }  // namespace game

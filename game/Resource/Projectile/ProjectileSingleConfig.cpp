@@ -7,42 +7,38 @@
 namespace game {
 
 ENG_REGISTER(game::ProjectileSingleConfig, "ProjectileSingleConfig") {
-    c.Prop("name", &ProjectileSingleConfig::name);
-    c.Prop("type", &ProjectileSingleConfig::type);
-    c.Prop("checkMode", &ProjectileSingleConfig::checkMode);
-    c.Prop("projectileTexture", &ProjectileSingleConfig::projectileTexture);
-    c.Prop("projectileScene", &ProjectileSingleConfig::projectileScene);
-    c.Prop("followScene", &ProjectileSingleConfig::followScene);
-    c.Prop("splashScene", &ProjectileSingleConfig::splashScene);
-    c.Prop("splashAudio", &ProjectileSingleConfig::splashAudio);
-    c.Prop("onGround", &ProjectileSingleConfig::onGround);
-    c.Prop("event", &ProjectileSingleConfig::event);
-    c.Prop("bowling", &ProjectileSingleConfig::bowling);
-    c.Prop("bowlingYSpeed", &ProjectileSingleConfig::bowlingYSpeed);
-    c.Prop("missile", &ProjectileSingleConfig::missile);
-    c.Prop("missileMaxHigh", &ProjectileSingleConfig::missileMaxHigh);
-    c.Prop("boomerang", &ProjectileSingleConfig::boomerang);
-    c.Prop("boomerangTime", &ProjectileSingleConfig::boomerangTime);
-    c.Prop("track", &ProjectileSingleConfig::track);
-    c.Prop("trackDelay", &ProjectileSingleConfig::trackDelay);
-    c.Prop("aoe", &ProjectileSingleConfig::aoe);
-    c.Prop("aoePercentage", &ProjectileSingleConfig::aoePercentage);
-    c.Prop("aoeSpread", &ProjectileSingleConfig::aoeSpread);
-    c.Prop("aoeCheckArmor", &ProjectileSingleConfig::aoeCheckArmor);
-    c.Prop("targeHead", &ProjectileSingleConfig::targeHead);
-    c.Prop("rotate", &ProjectileSingleConfig::rotate);
-    c.Prop("rotateScale", &ProjectileSingleConfig::rotateScale);
-    c.Prop("penetrate", &ProjectileSingleConfig::penetrate);
-    c.Prop("penetrateNum", &ProjectileSingleConfig::penetrateNum);
-    c.Prop("penetratePercentage", &ProjectileSingleConfig::penetratePercentage);
-    c.Prop("penetrateBreakFrontArmor", &ProjectileSingleConfig::penetrateBreakFrontArmor);
+    ENG_PROP(name);
+    ENG_PROP(type);
+    ENG_PROP(checkMode);
+    ENG_PROP(projectileTexture);
+    ENG_PROP(projectileScene);
+    ENG_PROP(followScene);
+    ENG_PROP(splashScene);
+    ENG_PROP(splashAudio);
+    ENG_PROP(onGround);
+    ENG_PROP(event);
+    ENG_PROP(bowling);
+    ENG_PROP(bowlingYSpeed);
+    ENG_PROP(missile);
+    ENG_PROP(missileMaxHigh);
+    ENG_PROP(boomerang);
+    ENG_PROP(boomerangTime);
+    ENG_PROP(track);
+    ENG_PROP(trackDelay);
+    ENG_PROP(aoe);
+    ENG_PROP(aoePercentage);
+    ENG_PROP(aoeSpread);
+    ENG_PROP(aoeCheckArmor);
+    ENG_PROP(targeHead);
+    ENG_PROP(rotate);
+    ENG_PROP(rotateScale);
+    ENG_PROP(penetrate);
+    ENG_PROP(penetrateNum);
+    ENG_PROP(penetratePercentage);
+    ENG_PROP(penetrateBreakFrontArmor);
 }
 
 void ProjectileSingleConfig::OnLoaded() {
-    if (type < TYPE::NORMAL || type > TYPE::FIRE)
-        throw eng::RecordError{"field 'type': must be 0 (NORMAL) or 1 (FIRE)"};
-    if (checkMode < CHECKMODE::OTHERCAMP || checkMode > CHECKMODE::ALLCAMP)
-        throw eng::RecordError{"field 'checkMode': must be 0 (OTHERCAMP), 1 (SELFCAMP) or 2 (ALLCAMP)"};
     if (penetrateNum < 0) throw eng::RecordError{"field 'penetrateNum': must be 0 or more"};
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -271,3 +272,66 @@ TEST_F(AreaTest, GridAgreesWithAllPairs) {
 }
 
 }  // namespace
+
+// Unfindable and disabled areas are not listed at all; every way back to being findable, and a
+// move anywhere above an area, must still be seen by the next query.
+TEST_F(AreaTest, ListingFollowsFindabilityLayersAndMovesAbove) {
+    using Change = std::function<void(Area2D*, Node2D*)>;
+    struct Case {
+        const char* name;
+        Vec2 holderAt;  // B sits at (100, 0) under its holder
+        Change change;
+        bool found;
+    };
+    const Vec2 over{-100, 0};  // B right on A
+    const Vec2 off{0, 0};      // B 100 px right of A
+    const std::vector<Case> cases = {
+        {"monitorable again", over,
+         [](Area2D* b, Node2D*) { b->SetMonitorable(false), b->SetMonitorable(true); }, true},
+        {"enabled again", over, [](Area2D* b, Node2D*) { b->SetEnabled(false), b->SetEnabled(true); }, true},
+        {"unfindable", over, [](Area2D* b, Node2D*) { b->SetMonitorable(false); }, false},
+        {"disabled", over, [](Area2D* b, Node2D*) { b->SetEnabled(false); }, false},
+        {"layer left the mask", over, [](Area2D* b, Node2D*) { b->SetCollisionLayer(2); }, false},
+        {"layer back in the mask", over,
+         [](Area2D* b, Node2D*) { b->SetCollisionLayer(2), b->SetCollisionLayer(3); }, true},
+        {"holder moved away", over,
+         [](Area2D*, Node2D* h) {
+             h->position = {0, 500};
+         },
+         false},
+        {"holder moved onto A", off,
+         [](Area2D*, Node2D* h) {
+             h->position = {-100, 0};
+         },
+         true},
+        {"holder turned onto A",
+         {50, 0},
+         [](Area2D*, Node2D* h) {
+             h->rotation = kPi / 2, h->position = {0, -100};
+         },
+         true},
+        {"holder scaled onto A", off,
+         [](Area2D*, Node2D* h) {
+             h->scale = {0.1, 0.1};
+         },
+         true},
+        {"shape moved away", over,
+         [](Area2D* b, Node2D*) {
+             b->GetShapes()[0]->position = {0, 500};
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SceneTree t;
+        auto* f = t.GetRoot()->Make<Node2D>("Field");
+        Area2D* a = AddRectArea("A", {0, 0}, {40, 40}, f);
+        auto* holder = f->Make<Node2D>("Holder");
+        holder->position = c.holderAt;
+        Area2D* b = AddRectArea("B", {100, 0}, {40, 40}, holder);
+        t.Step(1.0 / 60);
+        t.Step(1.0 / 60);
+        c.change(b, holder);
+        t.Step(1.0 / 60);
+        EXPECT_EQ(a->OverlapsArea(b), c.found) << c.name;
+    }
+}

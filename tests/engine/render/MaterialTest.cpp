@@ -135,3 +135,23 @@ TEST(CanvasGroupScene, EachInstanceOwnsItsMaterial) {
     EXPECT_EQ(a->GetShaderParameter("cold").AsReal(), 1.0);
     EXPECT_EQ(b->GetShaderParameter("cold").AsReal(), 0.0);
 }
+
+// The per-channel map the SDL renderer draws with gives what compositing gives, for every effect
+// but grey and any mix of them.
+TEST(MaterialChannels, MatchApplyWithoutGrey) {
+    Material::Effects mixes[5];
+    mixes[0].cold = 1;
+    mixes[1].charm = 0.7;
+    mixes[2].ash = 0.4, mixes[2].bright = 0.2;
+    mixes[3].cover = 1, mixes[3].cold = 0.5, mixes[3].alpha = 0.5;
+    mixes[4].cold = 1, mixes[4].charm = 1, mixes[4].ash = 0.3, mixes[4].bright = 0.7;
+    const Color colours[] = {Color(0, 0, 0, 1), Color(1, 1, 1, 1), Color(0.9, 0.1, 0.3, 0.5),
+                             Color(0.2, 0.6, 0.4, 1)};
+    for (const Material::Effects& e : mixes)
+        for (Color c : colours) {
+            Material::ChannelMap m = Material::Channels(e);
+            Color want = Material::Apply(e, c);
+            double in[3] = {c.r, c.g, c.b}, out[3] = {want.r, want.g, want.b};
+            for (int i = 0; i < 3; ++i) EXPECT_NEAR(Clamp(in[i] * m.mul[i] + m.add[i], 0, 1), out[i], 1e-9);
+        }
+}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/scene/SceneTree.h"
 
 using namespace eng;
@@ -185,4 +187,72 @@ TEST(Process, InputGoesDeepestAndLastFirstUntilHandled) {
     tree.PushInput(std::make_unique<InputEventKey>());
     tree.Step(kFrame);
     EXPECT_TRUE(log.empty());
+}
+
+// The process lists are updated in place as nodes come and go; whatever the changes, a frame must
+// still visit every node once, in tree order.
+TEST(Process, TreeOrderHoldsThroughAddsMovesAndRemovals) {
+    SceneTree tree;
+    std::vector<std::string> log;
+    Random rng(17);
+    std::vector<Weak<Node>> nodes;
+    int made = 0;
+    auto expected = [&] {
+        std::vector<std::string> order;
+        std::function<void(Node*)> walk = [&](Node* n) {
+            if (dynamic_cast<Ticker*>(n)) order.push_back(n->GetName());
+            for (auto& c : n->Children()) walk(c.get());
+        };
+        walk(tree.GetRoot());
+        return order;
+    };
+    auto pick = [&]() -> Node* {
+        std::erase_if(nodes, [](const Weak<Node>& w) { return !w.Get() || !w.Get()->IsInsideTree(); });
+        if (nodes.empty()) return tree.GetRoot();
+        return nodes[static_cast<size_t>(rng.RandiRange(0, static_cast<int64_t>(nodes.size()) - 1))].Get();
+    };
+    for (int frame = 0; frame < 200; ++frame) {
+        for (int op = 0; op < 3; ++op) {
+            Node* n = pick();
+            switch (rng.RandiRange(0, 5)) {
+                case 0:
+                case 1: {
+                    auto* t = n->Make<Ticker>("T" + std::to_string(made++), &log);
+                    nodes.emplace_back(t);
+                    // Some nodes add a child from their own step, which joins next frame.
+                    if (made % 7 == 0)
+                        t->onProcess = [t, &made, &log, &nodes] {
+                            if (t->GetChildCount() < 2)
+                                nodes.emplace_back(t->Make<Ticker>("D" + std::to_string(made++), &log));
+                        };
+                    break;
+                }
+                case 2:
+                    if (n != tree.GetRoot()) n->QueueFree();
+                    break;
+                case 3:
+                    if (Node* p = n->GetParent()) p->MoveChild(n, 0);
+                    break;
+                case 4: {
+                    Node* to = pick();
+                    if (n != tree.GetRoot()) n->Reparent(to, false);
+                    break;
+                }
+                default:
+                    if (Node* p = n->GetParent(); p && frame % 5 == 0) {
+                        std::unique_ptr<Node> out = p->RemoveChild(n);
+                        p->AddChildNode(std::move(out));
+                    }
+                    break;
+            }
+        }
+        tree.Step(kFrame);  // frees run, children added in steps join
+        std::vector<std::string> want = expected();
+        log.clear();
+        for (auto& w : nodes)
+            if (auto* t = dynamic_cast<Ticker*>(w.Get())) t->onProcess = nullptr;  // a frame without changes
+        tree.Step(kFrame);
+        ASSERT_EQ(log, want) << "frame " << frame;
+        log.clear();
+    }
 }

@@ -15,30 +15,30 @@
 namespace game {
 
 ENG_REGISTER(game::BattleProjectile, "BattleProjectile") {
-    c.Prop("config", &BattleProjectile::config);
-    c.Prop("fireCharacter", &BattleProjectile::fireCharacter);
-    c.Prop("camp", &BattleProjectile::camp);
-    c.Prop("penetrateNum", &BattleProjectile::penetrateNum);
-    c.Prop("trackReady", &BattleProjectile::trackReady);
-    c.Prop("trackTarget", &BattleProjectile::trackTarget);
-    c.Prop("missileTarget", &BattleProjectile::missileTarget);
-    c.Prop("missileTargePos", &BattleProjectile::missileTargePos);
-    c.Prop("missileLong", &BattleProjectile::missileLong);
-    c.Prop("rememberPos", &BattleProjectile::rememberPos);
-    c.Prop("velocity", &BattleProjectile::velocity);
-    c.Prop("speed", &BattleProjectile::speed);
-    c.Prop("bowlingSaveLine", &BattleProjectile::bowlingSaveLine);
-    c.Prop("z", &BattleProjectile::z);
-    c.Prop("gridPos", &BattleProjectile::gridPos);
-    c.Prop("fireEveryLine", &BattleProjectile::fireEveryLine);
-    c.Prop("hitOver", &BattleProjectile::hitOver);
-    c.Method("Change", &BattleProjectile::Change);
-    c.Method("CheckCollection", &BattleProjectile::CheckCollection);
-    c.Method("Collection", &BattleProjectile::Collection, {false});
-    c.Method("Hit", &BattleProjectile::Hit, {false});
-    c.Method("ParticlesCreate", &BattleProjectile::ParticlesCreate);
-    c.Method("EventExecute", &BattleProjectile::EventExecute, {false});
-    c.Method("Over", &BattleProjectile::Over);
+    ENG_PROP(config);
+    ENG_PROP(fireCharacter);
+    ENG_PROP(camp);
+    ENG_PROP(penetrateNum);
+    ENG_PROP(trackReady);
+    ENG_PROP(trackTarget);
+    ENG_PROP(missileTarget);
+    ENG_PROP(missileTargePos);
+    ENG_PROP(missileLong);
+    ENG_PROP(rememberPos);
+    ENG_PROP(velocity);
+    ENG_PROP(speed);
+    ENG_PROP(bowlingSaveLine);
+    ENG_PROP(z);
+    ENG_PROP(gridPos);
+    ENG_PROP(fireEveryLine);
+    ENG_PROP(hitOver);
+    ENG_METHOD(Change);
+    ENG_METHOD(CheckCollection);
+    ENG_METHOD(Collection, false);
+    ENG_METHOD(Hit, false);
+    ENG_METHOD(ParticlesCreate);
+    ENG_METHOD(EventExecute, false);
+    ENG_METHOD(Over);
 }
 
 namespace {

@@ -58,7 +58,7 @@ TEST_F(CharacterTest, ASceneWithACampOrModeOutOfRangeFailsNamingFileAndField) {
         auto scene = eng::ResourceLoader::LoadScene(std::string(LD_TEST_DATA) + "/game/characters/" + name);
         ASSERT_TRUE(scene);
         EXPECT_FALSE(scene->Instantiate()) << name;
-        EXPECT_NE(log.find(std::string(name) + ": "), std::string::npos) << log;
+        EXPECT_NE(log.find(std::string(name) + ".scene: "), std::string::npos) << log;
         EXPECT_NE(log.find(field), std::string::npos) << log;
     }
 }
