@@ -62,7 +62,6 @@ void BreakPartDrop::Init(std::shared_ptr<BreakPartConfig> breakPartConfig, eng::
 }
 
 void BreakPartDrop::PhysicsProcess(double delta) {
-    Node2D::PhysicsProcess(delta);
     eng::Sprite2D* sprite = sprite_.Get();
     BodyMoveComponent* mover = mover_.Get();
     if (over) {
