@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/AllocCount.h"
 #include "engine/anim/SkeletonSprite.h"
 #include "engine/core/ClassDB.h"
 #include "engine/core/Log.h"
@@ -30,33 +31,6 @@
 #include "game/Script/Component/DpsEatComponent.h"
 #include "game/Script/Component/FireConponent.h"
 #include "game/Script/Component/GroundMoveComponent.h"
-
-// Counts every allocation of the program, so a frame's allocations can be read off.
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-}  // namespace
-
-// Out of line, so the compiler never pairs an inlined new with an inlined free.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -207,11 +181,11 @@ void BM_ProjectileFrame(benchmark::State& state) {
         for (int i = 0; i < 120; ++i) tree.Step(kFrame);
 
         uint64_t strikes0 = counter->strikes;
-        uint64_t allocs0 = gAllocations.load();
+        uint64_t allocs0 = bench::AllocCount();
         for (auto _ : state) tree.Step(kFrame);
         double frames = static_cast<double>(state.iterations());
         state.counters["strikesPerFrame"] = static_cast<double>(counter->strikes - strikes0) / frames;
-        state.counters["allocsPerFrame"] = static_cast<double>(gAllocations.load() - allocs0) / frames;
+        state.counters["allocsPerFrame"] = static_cast<double>(bench::AllocCount() - allocs0) / frames;
         eng::SceneTree::SetCurrent(nullptr);
     }
     eng::ResourceLoader::ClearCache();
@@ -346,7 +320,7 @@ void BM_ComponentFrame(benchmark::State& state) {
         for (int i = 0; i < 240; ++i) tree.Step(kFrame);
 
         uint64_t strikes0 = counter->strikes;
-        uint64_t allocs0 = gAllocations.load();
+        uint64_t allocs0 = bench::AllocCount();
         double live = 0.0;
         for (auto _ : state) {
             tree.Step(kFrame);
@@ -361,7 +335,7 @@ void BM_ComponentFrame(benchmark::State& state) {
         }
         double frames = static_cast<double>(state.iterations());
         state.counters["strikesPerFrame"] = static_cast<double>(counter->strikes - strikes0) / frames;
-        state.counters["allocsPerFrame"] = static_cast<double>(gAllocations.load() - allocs0) / frames;
+        state.counters["allocsPerFrame"] = static_cast<double>(bench::AllocCount() - allocs0) / frames;
         state.counters["shotsLive"] = live / frames;
         eng::SceneTree::SetCurrent(nullptr);
     }
