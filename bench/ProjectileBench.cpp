@@ -243,10 +243,10 @@ public:
 }  // namespace
 
 ENG_REGISTER(TestShooter, "TestShooter") {
-    c.Method("FireReady", &TestShooter::FireReady);
+    ENG_METHOD(FireReady);
 }
 ENG_REGISTER(TestWalker, "TestWalker") {
-    c.Method("WalkEntered", &TestWalker::WalkEntered);
+    ENG_METHOD(WalkEntered);
 }
 
 namespace {

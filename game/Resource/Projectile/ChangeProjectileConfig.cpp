@@ -5,8 +5,8 @@
 namespace game {
 
 ENG_REGISTER(game::ChangeProjectileConfig, "ChangeProjectileConfig") {
-    c.Prop("projectileName", &ChangeProjectileConfig::projectileName);
-    c.Prop("projectileConfig", &ChangeProjectileConfig::projectileConfig);
+    ENG_PROP(projectileName);
+    ENG_PROP(projectileConfig);
 }
 
 }  // namespace game

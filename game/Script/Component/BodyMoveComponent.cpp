@@ -5,11 +5,11 @@
 namespace game {
 
 ENG_REGISTER(game::BodyMoveComponent, "BodyMoveComponent") {
-    c.Prop("velocity", &BodyMoveComponent::velocity);
-    c.Prop("gravity", &BodyMoveComponent::gravity);
-    c.Method("SetVelocity", &BodyMoveComponent::SetVelocity, {eng::Vec2{}});
-    c.Method("SetGravity", &BodyMoveComponent::SetGravity, {0.0});
-    c.Method("MoveClear", &BodyMoveComponent::MoveClear);
+    ENG_PROP(velocity);
+    ENG_PROP(gravity);
+    ENG_METHOD(SetVelocity, eng::Vec2{});
+    ENG_METHOD(SetGravity, 0.0);
+    ENG_METHOD(MoveClear);
 }
 
 void BodyMoveComponent::PhysicsProcess(double delta) {

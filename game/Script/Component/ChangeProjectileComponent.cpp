@@ -9,9 +9,9 @@
 namespace game {
 
 ENG_REGISTER(game::ChangeProjectileComponent, "ChangeProjectileComponent") {
-    c.Prop("projectileConfig", &ChangeProjectileComponent::projectileConfig);
-    c.Prop("checkArea", &ChangeProjectileComponent::checkArea);
-    c.Method("ChangeBullet", &ChangeProjectileComponent::ChangeBullet);
+    ENG_PROP(projectileConfig);
+    ENG_PROP(checkArea);
+    ENG_METHOD(ChangeBullet);
 }
 
 void ChangeProjectileComponent::OnReady() {

@@ -8,7 +8,7 @@
 namespace game {
 
 ENG_REGISTER(game::Component, "Component") {
-    c.Prop("parent", &Component::parent);
+    ENG_PROP(parent);
 }
 
 void Component::OnReady() {

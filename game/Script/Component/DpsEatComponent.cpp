@@ -11,16 +11,16 @@
 namespace game {
 
 ENG_REGISTER(game::DpsEatComponent, "DpsEatComponent") {
-    c.Prop("alive", &DpsEatComponent::alive);
-    c.Prop("checkLadder", &DpsEatComponent::checkLadder);
-    c.Prop("collectionArea", &DpsEatComponent::collectionArea);
-    c.Prop("eatCharacter", &DpsEatComponent::eatCharacter);
-    c.Prop("timer", &DpsEatComponent::timer);
-    c.Sig("EatOver", &DpsEatComponent::EatOver);
-    c.Method("EatCharacterGet", &DpsEatComponent::EatCharacterGet);
-    c.Method("EatCharacterGetFromArea", &DpsEatComponent::EatCharacterGetFromArea);
-    c.Method("CheckEat", &DpsEatComponent::CheckEat);
-    c.Method("Eat", &DpsEatComponent::Eat);
+    ENG_PROP(alive);
+    ENG_PROP(checkLadder);
+    ENG_PROP(collectionArea);
+    ENG_PROP(eatCharacter);
+    ENG_PROP(timer);
+    ENG_SIGNAL(EatOver);
+    ENG_METHOD(EatCharacterGet);
+    ENG_METHOD(EatCharacterGetFromArea);
+    ENG_METHOD(CheckEat);
+    ENG_METHOD(Eat);
 }
 
 namespace {

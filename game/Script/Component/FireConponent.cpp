@@ -11,18 +11,18 @@
 namespace game {
 
 ENG_REGISTER(game::FireConponent, "FireConponent") {
-    c.Prop("alive", &FireConponent::alive);
-    c.Prop("firePosMarker", &FireConponent::firePosMarker);
-    c.Prop("projectileConfig", &FireConponent::projectileConfig);
-    c.Prop("checkGround", &FireConponent::checkGround);
-    c.Prop("checkArea", &FireConponent::checkArea);
-    c.Prop("fireInterval", &FireConponent::fireInterval);
-    c.Prop("fireEveryLine", &FireConponent::fireEveryLine);
-    c.Prop("timer", &FireConponent::timer);
-    c.Sig("fireReady", &FireConponent::fireReady);
-    c.Method("FireCheck", &FireConponent::FireCheck);
-    c.Method("ProjectileCreate", &FireConponent::ProjectileCreate, {eng::Vec2{}, 0});
-    c.Method("ProjectileCreatePos", &FireConponent::ProjectileCreatePos, {eng::Vec2{}, 0});
+    ENG_PROP(alive);
+    ENG_PROP(firePosMarker);
+    ENG_PROP(projectileConfig);
+    ENG_PROP(checkGround);
+    ENG_PROP(checkArea);
+    ENG_PROP(fireInterval);
+    ENG_PROP(fireEveryLine);
+    ENG_PROP(timer);
+    ENG_SIGNAL(fireReady);
+    ENG_METHOD(FireCheck);
+    ENG_METHOD(ProjectileCreate, eng::Vec2{}, 0);
+    ENG_METHOD(ProjectileCreatePos, eng::Vec2{}, 0);
 }
 
 void FireConponent::Process(double delta) {

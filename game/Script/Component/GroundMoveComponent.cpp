@@ -9,9 +9,9 @@
 namespace game {
 
 ENG_REGISTER(game::GroundMoveComponent, "GroundMoveComponent") {
-    c.Prop("alive", &GroundMoveComponent::alive);
-    c.Prop("groundNode", &GroundMoveComponent::groundNode);
-    c.Method("GroundNodeAnimationCompleted", &GroundMoveComponent::GroundNodeAnimationCompleted);
+    ENG_PROP(alive);
+    ENG_PROP(groundNode);
+    ENG_METHOD(GroundNodeAnimationCompleted);
 }
 
 void GroundMoveComponent::OnReady() {

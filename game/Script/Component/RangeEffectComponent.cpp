@@ -7,12 +7,12 @@
 namespace game {
 
 ENG_REGISTER(game::RangeEffectComponent, "RangeEffectComponent") {
-    c.Prop("mode", &RangeEffectComponent::mode);
-    c.Prop("checkGround", &RangeEffectComponent::checkGround);
-    c.Prop("checkArea", &RangeEffectComponent::checkArea);
-    c.Prop("checkAll", &RangeEffectComponent::checkAll);
-    c.Prop("eventList", &RangeEffectComponent::eventList);
-    c.Method("Execute", &RangeEffectComponent::Execute, {0.0});
+    ENG_PROP(mode);
+    ENG_PROP(checkGround);
+    ENG_PROP(checkArea);
+    ENG_PROP(checkAll);
+    ENG_PROP(eventList);
+    ENG_METHOD(Execute, 0.0);
 }
 
 const std::vector<BattleCharacter*>& RangeEffectComponent::GetCharcater() {

@@ -10,10 +10,10 @@
 namespace game {
 
 ENG_REGISTER(game::ShowInformationConponent, "ShowInformationConponent") {
-    c.Prop("hpShow", &ShowInformationConponent::hpShow);
-    c.Method("HpLabelSet", &ShowInformationConponent::HpLabelSet);
-    c.Method("ArmorHpLabelSet", &ShowInformationConponent::ArmorHpLabelSet);
-    c.Method("FrontArmorHpLabelSet", &ShowInformationConponent::FrontArmorHpLabelSet);
+    ENG_PROP(hpShow);
+    ENG_METHOD(HpLabelSet);
+    ENG_METHOD(ArmorHpLabelSet);
+    ENG_METHOD(FrontArmorHpLabelSet);
 }
 
 namespace {

@@ -249,24 +249,32 @@ protected:
                                  {"DISPLAY=" + display_, "XDG_DATA_HOME=" + (dir_ / "home").string(),
                                   "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"},
                                  dir_ / "game.log"));
+        // SDL may replace its first window while it sets up the renderer, so a window counts once the
+        // same one is found twice in a row and can be moved to the top left, so the whole window is on
+        // the screen (a capture needs that) at every size.
         auto until = Clock::now() + kPatience;
+        unsigned long seen = 0;
         while (Clock::now() < until && game_->Running()) {
             std::string id =
                 Output("DISPLAY=" + display_ + " xdotool search --name '^Lane Defence$' 2>/dev/null");
-            if (!id.empty()) {
-                window_ = std::stoul(id);
+            unsigned long found = id.empty() ? 0 : std::stoul(id);
+            if (found != 0 && found == seen && TryXdo("windowmove " + std::to_string(found) + " 0 0")) {
+                window_ = found;
                 break;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            seen = found;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         ASSERT_NE(window_, 0u) << "no game window; game output:\n" << Log();
-        // At the top left, so the whole window is on the screen (a capture needs that) at every size.
-        Xdo("windowmove " + std::to_string(window_) + " 0 0");
         ExpectView(1050, 600);
     }
 
     std::string Log() const { return ReadFile(dir_ / "game.log"); }
 
+    bool TryXdo(const std::string& args) {
+        std::string cmd = "DISPLAY=" + display_ + " xdotool " + args + " 2>/dev/null";
+        return std::system(cmd.c_str()) == 0;
+    }
     void Xdo(const std::string& args) {
         std::string cmd = "DISPLAY=" + display_ + " xdotool " + args;
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;

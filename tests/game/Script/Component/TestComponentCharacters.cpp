@@ -4,16 +4,16 @@
 namespace gametest {
 
 ENG_REGISTER(gametest::TestShooter, "TestShooter") {
-    c.Method("FireReady", &TestShooter::FireReady);
+    ENG_METHOD(FireReady);
 }
 
 ENG_REGISTER(gametest::TestWalker, "TestWalker") {
-    c.Method("WalkEntered", &TestWalker::WalkEntered);
-    c.Method("WalkProcessing", &TestWalker::WalkProcessing);
-    c.Method("WalkExited", &TestWalker::WalkExited);
-    c.Method("EatEntered", &TestWalker::EatEntered);
-    c.Method("EatProcessing", &TestWalker::EatProcessing);
-    c.Method("EatExited", &TestWalker::EatExited);
+    ENG_METHOD(WalkEntered);
+    ENG_METHOD(WalkProcessing);
+    ENG_METHOD(WalkExited);
+    ENG_METHOD(EatEntered);
+    ENG_METHOD(EatProcessing);
+    ENG_METHOD(EatExited);
 }
 
 void TestShooter::FireReady() {
