@@ -11,6 +11,7 @@
 #include "game/Core/BattleManager.h"
 #include "game/Core/ObjectManager.h"
 #include "game/Prefab/Battle/BattleSun/BattleSun.h"
+#include "game/Prefab/Character/BreakPart/BreakPartDrop.h"
 #include "game/Script/Component/BodyMoveComponent.h"
 #include "game/Script/Sprite/ShaderMaterial.h"
 
@@ -278,14 +279,10 @@ void BattleCharacter::BreakPartCreate(const std::string& breakPartName, eng::Nod
     PlayLimbsPop();
     if (it->second->anime != BreakPartConfig::ANIMETYPE::DROP) return;
     auto scene = eng::ResourceLoader::LoadScene(kBreakPartDropScene);
-    eng::Node* drop = PoolTake(scene, GetParent(), SpriteGroupGlobal(), false);
-    auto* node = dynamic_cast<eng::Node2D*>(drop);
-    if (!node) return;
-    node->scale = {bodyScaleGet, bodyScaleGet};
-    eng::Value args[] = {eng::ValueConv<std::shared_ptr<BreakPartConfig>>::To(it->second),
-                         eng::Value(static_cast<eng::Object*>(posNode)), eng::Value(SpriteGroupGlobal().y),
-                         eng::Value(initVelocity)};
-    node->CallIfPresent("Init", args);
+    auto* drop = dynamic_cast<BreakPartDrop*>(PoolTake(scene, GetParent(), SpriteGroupGlobal(), false));
+    if (!drop) return;
+    drop->scale = {bodyScaleGet, bodyScaleGet};
+    drop->Init(it->second, posNode, SpriteGroupGlobal().y, initVelocity);
 }
 
 void BattleCharacter::SetGridPos(eng::Vec2 pos) {
@@ -372,10 +369,8 @@ void BattleCharacter::SpillSunPiece(double worth, double delay, eng::Vec2 posOff
         mover->SetVelocity(velocity);
         mover->SetGravity(400.0);
     }
-    eng::Value stop[] = {eng::Value(1.0)};
-    sun->CallIfPresent("MoveStopTime", stop);
-    eng::Value fade[] = {eng::Value(16.0)};
-    sun->CallIfPresent("DieDownTime", fade);
+    sun->MoveStopTime(1.0);
+    sun->DieDownTime(16.0);
 }
 
 void BattleCharacter::Recycle(double percentage, bool destroy) {

@@ -585,8 +585,8 @@ TEST_F(CharacterTest, BreakPartsDropFromTheSpriteGroup) {
     plant->BreakPartCreate("Leaf", nullptr);
     EXPECT_FALSE(plant->breakPartDictionary.at("Leaf")->texture.empty());
 
-    // The part goes back to its pool once its show is over.
-    Seconds(1.1);
+    // The part goes back to its pool once it has landed, lain and faded.
+    Seconds(2.0);
     ASSERT_TRUE(weakDrop.Get());
     EXPECT_NE(weakDrop->GetParent(), field);
     EXPECT_TRUE(weakDrop->over);

@@ -16,6 +16,7 @@
 #include "game/Core/BattleManager.h"
 #include "game/Core/ObjectManager.h"
 #include "game/Prefab/Battle/BattleSun/BattleSun.h"
+#include "game/Prefab/GUI/BattleControl/SunControl.h"
 #include "game/Resource/Battle/PlantGridCell.h"
 #include "game/Script/Character/BattleCharacter.h"
 #include "game/Script/Character/BattlePlant.h"
@@ -29,7 +30,7 @@ namespace gametest {
 class FieldControl : public eng::Node2D, public game::BattleManagerControl {
 public:
     FieldControl() : eng::Node2D("FieldControl") {
-        sunControl = Make<eng::Node2D>("SunControl");
+        sunControl = Make<game::SunControl>();
         for (auto& cell : cells) cell = std::make_shared<game::PlantGridCell>();
     }
 
@@ -52,7 +53,7 @@ public:
         return cells[static_cast<size_t>(row * kCellArraySize + column)].get();
     }
 
-    eng::Node2D* sunControl = nullptr;
+    game::SunControl* sunControl = nullptr;
     eng::Vec2 gridNum{9.0, 5.0};
     int sunNum = 0;
     int expNum = 0;
@@ -80,6 +81,7 @@ protected:
         battle = tree->AddService(std::make_unique<game::BattleManager>());
         control = tree->GetRoot()->AddChild(std::make_unique<FieldControl>());
         battle->SetBattleControl(control);
+        control->sunControl->sunCollect.Connect(battle, [b = battle](int num) { b->AddSun(num); });
         field = tree->GetRoot()->Make<eng::Node2D>("Field");
     }
     void TearDown() override {
