@@ -6,33 +6,13 @@ A grey-green limb and a head with eyes, made with the standard library only.
 Run from anywhere: python3 tools/make_part_pictures.py
 """
 import os
-import struct
-import zlib
+
+from pictures import write_png
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "game", "Assets", "Texture", "Character", "BreakPart")
 SKIN = (150, 170, 130, 255)
 EDGE = (60, 70, 55, 255)
 NONE = (0, 0, 0, 0)
-
-
-def write_png(path, width, height, pixel):
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-    png += chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(png)
 
 
 def arm(x, y):
