@@ -3,7 +3,7 @@
 // swallow, Gulp/Gulp.ogg. Build and run from the repository root (needs libvorbis-dev):
 //   g++ -O2 -o /tmp/make_zombie_sounds tools/make_zombie_sounds.cpp -lvorbisenc -lvorbis -logg -lm
 //   /tmp/make_zombie_sounds
-#include <vorbis/vorbisenc.h>
+#include "OggWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,65 +44,6 @@ std::vector<float> Gulp(double seconds) {
     return s;
 }
 
-bool WriteOgg(const char* path, const std::vector<float>& samples) {
-    FILE* out = std::fopen(path, "wb");
-    if (!out) return false;
-    vorbis_info vi;
-    vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, 1, kRate, 0.4f) != 0) return false;
-    vorbis_comment vc;
-    vorbis_comment_init(&vc);
-    vorbis_dsp_state vd;
-    vorbis_block vb;
-    vorbis_analysis_init(&vd, &vi);
-    vorbis_block_init(&vd, &vb);
-    ogg_stream_state os;
-    ogg_stream_init(&os, 1);
-    ogg_packet header, comm, code;
-    vorbis_analysis_headerout(&vd, &vc, &header, &comm, &code);
-    ogg_stream_packetin(&os, &header);
-    ogg_stream_packetin(&os, &comm);
-    ogg_stream_packetin(&os, &code);
-    ogg_page og;
-    while (ogg_stream_flush(&os, &og)) {
-        std::fwrite(og.header, 1, og.header_len, out);
-        std::fwrite(og.body, 1, og.body_len, out);
-    }
-    size_t pos = 0;
-    bool eos = false;
-    while (!eos) {
-        size_t n = std::min<size_t>(1024, samples.size() - pos);
-        if (n == 0) {
-            vorbis_analysis_wrote(&vd, 0);
-        } else {
-            float** buf = vorbis_analysis_buffer(&vd, int(n));
-            for (size_t i = 0; i < n; ++i) buf[0][i] = samples[pos + i];
-            vorbis_analysis_wrote(&vd, int(n));
-            pos += n;
-        }
-        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-            vorbis_analysis(&vb, nullptr);
-            vorbis_bitrate_addblock(&vb);
-            ogg_packet op;
-            while (vorbis_bitrate_flushpacket(&vd, &op)) {
-                ogg_stream_packetin(&os, &op);
-                while (ogg_stream_pageout(&os, &og)) {
-                    std::fwrite(og.header, 1, og.header_len, out);
-                    std::fwrite(og.body, 1, og.body_len, out);
-                    if (ogg_page_eos(&og)) eos = true;
-                }
-            }
-        }
-    }
-    ogg_stream_clear(&os);
-    vorbis_block_clear(&vb);
-    vorbis_dsp_clear(&vd);
-    vorbis_comment_clear(&vc);
-    vorbis_info_clear(&vi);
-    std::fclose(out);
-    return true;
-}
-
 }  // namespace
 
 int main() {
@@ -110,13 +51,13 @@ int main() {
     const double freqs[] = {420.0, 360.0, 500.0};
     for (int i = 0; i < 3; ++i) {
         std::string path = dir + "Chomp/Chomp" + std::to_string(i + 1) + ".ogg";
-        if (!WriteOgg(path.c_str(), Bite(0.24, freqs[i], 1000u + unsigned(i)))) {
+        if (!WriteOgg(path.c_str(), Bite(0.24, freqs[i], 1000u + unsigned(i)), kRate)) {
             std::fprintf(stderr, "could not write %s (run from the repository root)\n", path.c_str());
             return 1;
         }
     }
     std::string gulp = dir + "Gulp/Gulp.ogg";
-    if (!WriteOgg(gulp.c_str(), Gulp(0.4))) {
+    if (!WriteOgg(gulp.c_str(), Gulp(0.4), kRate)) {
         std::fprintf(stderr, "could not write %s (run from the repository root)\n", gulp.c_str());
         return 1;
     }
