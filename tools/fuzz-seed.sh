@@ -19,7 +19,9 @@ seed() {  # seed FUZZER FILE [PREFIX_BYTE]
 # The record fuzzer's first byte picks the class, in the order of kClasses in FuzzRecord.cpp.
 classes=(CharacterConfig PlantConfig ZombieConfig TombstoneConfig BattleConfig SpawnConfig LevelConfig
          LevelDebuffConfig PacketConfig ShovelConfig ArmorConfig BroadCastConfig ConditionAwardConfig
-         PoolConfig GameSaveConfig)
+         PoolConfig GameSaveConfig PlantGridCell BackgroundConfig BattleGroundGridConfig BigRoundConfig
+         SmallRoundConfig SpawnPacketConfig BattleAwardConfig BattleBGMConfig SeedBankConfig
+         ProjectileSingleConfig ProjectileSingle ProjectileRandomizer ChangeProjectileConfig)
 while IFS= read -r -d '' f; do
     if grep -q '"bones"' "$f"; then
         seed FuzzSkeleton "$f"

@@ -7,9 +7,34 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Setup();
     static const char* const kClasses[] = {
-        "CharacterConfig", "PlantConfig",     "ZombieConfig",         "TombstoneConfig", "BattleConfig",
-        "SpawnConfig",     "LevelConfig",     "LevelDebuffConfig",    "PacketConfig",    "ShovelConfig",
-        "ArmorConfig",     "BroadCastConfig", "ConditionAwardConfig", "PoolConfig",      "GameSaveConfig",
+        "CharacterConfig",
+        "PlantConfig",
+        "ZombieConfig",
+        "TombstoneConfig",
+        "BattleConfig",
+        "SpawnConfig",
+        "LevelConfig",
+        "LevelDebuffConfig",
+        "PacketConfig",
+        "ShovelConfig",
+        "ArmorConfig",
+        "BroadCastConfig",
+        "ConditionAwardConfig",
+        "PoolConfig",
+        "GameSaveConfig",
+        "PlantGridCell",
+        "BackgroundConfig",
+        "BattleGroundGridConfig",
+        "BigRoundConfig",
+        "SmallRoundConfig",
+        "SpawnPacketConfig",
+        "BattleAwardConfig",
+        "BattleBGMConfig",
+        "SeedBankConfig",
+        "ProjectileSingleConfig",
+        "ProjectileSingle",
+        "ProjectileRandomizer",
+        "ChangeProjectileConfig",
     };
     if (size < 1) return 0;
     const eng::ClassInfo* cls = eng::ClassDB::Find(kClasses[data[0] % std::size(kClasses)]);
