@@ -162,7 +162,12 @@ void StateChart::Act(const std::string& event) {
             to = tr.to;
             break;
         }
-    if (to < 0) return;
+    if (to < 0) {
+        if (LogDebugOn())
+            LogDebug("StateChart '" + GetPath() + "': event '" + event + "' has no transition from '" +
+                     states_[current_].name + "'");
+        return;
+    }
     auto alive = alive_;
     CallHook(current_, Hook::Exited);
     if (!*alive) return;
@@ -187,6 +192,11 @@ void StateChart::CallHook(int stateIndex, Hook hook, double delta) {
         s.entered = cls->FindMethod(base + "Entered");
         s.processing = cls->FindMethod(base + "Processing");
         s.exited = cls->FindMethod(base + "Exited");
+        if (!s.entered && !s.processing && !s.exited && !s.reportedNoHandler) {
+            s.reportedNoHandler = true;
+            LogLine("StateChart '" + GetPath() + "': state '" + s.name + "' has no handler on " +
+                    cls->Name() + " (" + base + "Entered, " + base + "Processing or " + base + "Exited)");
+        }
     }
     const MethodInfo* m = hook == Hook::Entered ? s.entered : hook == Hook::Exited ? s.exited : s.processing;
     if (!m) return;

@@ -80,6 +80,8 @@ private:
         const MethodInfo* entered = nullptr;
         const MethodInfo* processing = nullptr;
         const MethodInfo* exited = nullptr;
+        // A state whose owner has none of the three handlers is reported once.
+        bool reportedNoHandler = false;
     };
     enum class Hook { Entered, Processing, Exited };
 

@@ -277,4 +277,29 @@ TEST(StateChartScene, TwoChartsOnOneOwnerCallTheirOwnHandlers) {
     EXPECT_TRUE(head->IsInState("Idle"));
 }
 
+TEST_F(StateChartTest, AStateWithoutHandlersIsReportedOnceAndUnknownEventsOnlyAtDebugLevel) {
+    std::string captured;
+    SetLogCapture(&captured);
+    Build();
+    tree.Step(0.1);
+    chart->SendEvent("IdleToDone");  // no transition from Idle: quiet unless debug lines are on
+    EXPECT_EQ(captured, "");
+    SetLogDebug(true);
+    chart->SendEvent("IdleToDone");
+    SetLogDebug(false);
+    EXPECT_NE(captured.find("event 'IdleToDone' has no transition from 'Idle'"), std::string::npos)
+        << captured;
+    captured.clear();
+
+    // Fire lacks only its exit handler, which is fine; Done has none at all and is named once.
+    for (const char* ev : {"IdleToFire", "FireToDone"}) chart->SendEvent(ev);
+    tree.Step(0.1);
+    tree.Step(0.1);
+    SetLogCapture(nullptr);
+    EXPECT_EQ(captured.find("'Fire'"), std::string::npos) << captured;
+    size_t first = captured.find("state 'Done' has no handler on TestChartOwner");
+    EXPECT_NE(first, std::string::npos) << captured;
+    EXPECT_EQ(captured.find("state 'Done'", first + 1), std::string::npos) << captured;
+}
+
 }  // namespace
