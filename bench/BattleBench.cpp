@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchControl.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Area2D.h"
 #include "engine/physics/CollisionShape2D.h"
-#include "engine/scene/PackedScene.h"
 #include "engine/resource/Paths.h"
 #include "engine/resource/ResourceLoader.h"
+#include "engine/scene/PackedScene.h"
 #include "engine/scene/SceneTree.h"
 #include "game/Core/AudioManager.h"
 #include "game/Core/BattleManager.h"
@@ -28,21 +29,11 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr uint32_t kCharacterLayer = 1;
 constexpr uint32_t kShotLayer = 8;
 
-// The battle screen's control on the default lawn (origin (256, 80), cells of 80 by 95, 9 by 5).
-class BenchControl : public eng::Node2D, public game::BattleManagerControl {
+// The default lawn's control, with a sun control of its own.
+class BenchControl : public bench::BenchControl {
 public:
-    BenchControl() : eng::Node2D("BenchControl") { sun = Make<eng::Node2D>("SunControl"); }
-    eng::Node* GetPlantControl() override { return this; }
+    BenchControl() { sun = Make<eng::Node2D>("SunControl"); }
     eng::Node* GetSunControl() override { return sun; }
-    eng::Node* GetSeedBank() override { return nullptr; }
-    eng::Node* GetLevelControl() override { return nullptr; }
-    int GetSunNum() const override { return 0; }
-    void SetSunNum(int) override {}
-    int GetExpNum() const override { return 0; }
-    eng::Vec2 GetBeginPos() const override { return {256.0, 80.0}; }
-    eng::Vec2 GetGridSize() const override { return {80.0, 95.0}; }
-    eng::Vec2 GetGridNum() const override { return {9.0, 5.0}; }
-    game::PlantGridCell* GetCell(int, int) override { return nullptr; }
     eng::Node2D* sun = nullptr;
 };
 

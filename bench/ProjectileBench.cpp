@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/AllocCount.h"
+#include "bench/BenchControl.h"
 #include "engine/anim/SkeletonSprite.h"
 #include "engine/core/ClassDB.h"
 #include "engine/core/Log.h"
@@ -45,22 +46,7 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr double kShotSpeed = 300.0;
 constexpr const char* kProjectileScene = "Prefab/Projectile/BattleProjectile/BattleProjectile";
 
-// The default lawn (origin (256, 80), 9 by 5 cells of 80 by 95), flat.
-class BenchControl : public eng::Node2D, public game::BattleManagerControl {
-public:
-    BenchControl() : eng::Node2D("BenchControl") {}
-    eng::Node* GetPlantControl() override { return this; }
-    eng::Node* GetSunControl() override { return this; }
-    eng::Node* GetSeedBank() override { return nullptr; }
-    eng::Node* GetLevelControl() override { return nullptr; }
-    int GetSunNum() const override { return 0; }
-    void SetSunNum(int) override {}
-    int GetExpNum() const override { return 0; }
-    eng::Vec2 GetBeginPos() const override { return {256.0, 80.0}; }
-    eng::Vec2 GetGridSize() const override { return {80.0, 95.0}; }
-    eng::Vec2 GetGridNum() const override { return {9.0, 5.0}; }
-    game::PlantGridCell* GetCell(int, int) override { return nullptr; }
-};
+using bench::BenchControl;
 
 class CountStrikes : public game::ProjectileEventConfig {
 public:

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchControl.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Area2D.h"
@@ -58,23 +59,7 @@ public:
     }
 };
 
-// The battle screen's control on the default lawn: with it registered, every character's frame
-// reaches the grid geometry (column, ground height) as it does in a battle.
-class BenchControl : public eng::Node2D, public game::BattleManagerControl {
-public:
-    BenchControl() : eng::Node2D("BenchControl") {}
-    eng::Node* GetPlantControl() override { return this; }
-    eng::Node* GetSunControl() override { return this; }
-    eng::Node* GetSeedBank() override { return nullptr; }
-    eng::Node* GetLevelControl() override { return nullptr; }
-    int GetSunNum() const override { return 0; }
-    void SetSunNum(int) override {}
-    int GetExpNum() const override { return 0; }
-    eng::Vec2 GetBeginPos() const override { return {256.0, 80.0}; }
-    eng::Vec2 GetGridSize() const override { return {80.0, 95.0}; }
-    eng::Vec2 GetGridNum() const override { return {9.0, 5.0}; }
-    game::PlantGridCell* GetCell(int, int) override { return nullptr; }
-};
+using bench::BenchControl;
 
 // Walks left along its lane and comes back in from the right.
 class BenchWalker : public game::BattleZombie {
