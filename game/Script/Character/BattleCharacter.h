@@ -17,6 +17,7 @@
 #include "game/Resource/Character/BreakPartConfig.h"
 #include "game/Resource/Character/CharacterConfig.h"
 #include "game/Script/Character/CharacterInstance.h"
+#include "game/Script/Character/CharacterStatus.h"
 
 namespace game {
 
@@ -79,8 +80,14 @@ public:
     eng::Vec2 shadowSavePos{};
     eng::Vec2 shadowSaveScale{1.0, 1.0};
     std::unordered_map<std::string, std::shared_ptr<BreakPartConfig>> breakPartDictionary;
-    /// A status holds exactly while its timer runs.
-    eng::Weak<eng::Timer> butterTimer, speedDownTimer, frazeTimer, stopTimer, backTimer;
+    /// The timed statuses; a status holds exactly while its timer runs.
+    CharacterStatus status;
+    /// The status timers under their old names, for callers that read them directly.
+    eng::Weak<eng::Timer>& butterTimer = status.butterTimer;
+    eng::Weak<eng::Timer>& speedDownTimer = status.speedDownTimer;
+    eng::Weak<eng::Timer>& frazeTimer = status.frazeTimer;
+    eng::Weak<eng::Timer>& stopTimer = status.stopTimer;
+    eng::Weak<eng::Timer>& backTimer = status.backTimer;
     std::shared_ptr<eng::Tween> brightTween;
     std::shared_ptr<eng::Tween> riseTween;
     bool charm = false;
@@ -180,9 +187,6 @@ protected:
     Kind kind_ = Kind::OTHER;
 
 private:
-    /// Slows that follow freezes at the freeze timer's next time-out.
-    std::vector<double> pendingSpeedDown_;
-    int pendingBackUndo_ = 0;
     bool destroyed_ = false;
     bool destroying_ = false;
 };

@@ -62,7 +62,7 @@ void BattleZombie::Process(double delta) {
     if (!instance) return;
     double threshold = NearDeathThreshold();
     if (instance->hp > threshold) return;
-    if (eng::Timer* butter = butterTimer.Get()) butter->Stop();
+    if (eng::Timer* butter = status.butterTimer.Get()) butter->Stop();
     if (!instance->nearDie) NearDie();
     instance->nearDie = true;
     // Bleeds half the threshold per second, past its armour.
