@@ -90,21 +90,23 @@ bool InCellArray(int i) {
 }  // namespace
 
 BattleManager* BattleCharacter::Battle() const {
-    // Looked up once per tree: the frame step asks for the facade several times.
-    eng::SceneTree* tree = GetTree();
-    BattleManager* cached = battle_.Get();
-    if (cached && tree && cached->GetTree() == tree) return cached;
-    BattleManager* found = BattleManager::Find(tree);
-    if (tree) battle_ = found;
-    return found;
+    return context_.Battle(GetTree());
 }
 
 BattleManagerControl* BattleCharacter::Control() const {
-    BattleManager* battle = Battle();
-    return battle ? battle->GetBattleControl() : nullptr;
+    return context_.Control(GetTree());
+}
+
+ObjectManager* BattleCharacter::Pools() const {
+    return context_.Pools(GetTree());
+}
+
+AudioManager* BattleCharacter::Audio() const {
+    return context_.Audio(GetTree());
 }
 
 void BattleCharacter::OnReady() {
+    context_.Resolve(GetTree());
     JoinGroups();
     if (eng::CanvasGroup* group = spriteGroup.Get()) {
         if (auto material = eng::ResourceLoader::Load<ShaderMaterial>(kMaterialPath))
@@ -150,7 +152,7 @@ double BattleCharacter::Hurt(double num, const HurtShot* projectileConfig, bool 
     if (brightTween) brightTween->Kill();
     Bright();
     if (!isAoeTarget && hitAudio)
-        if (AudioManager* audio = AudioManager::Instance()) audio->AudioPlay(hitAudio, "Sfx");
+        if (AudioManager* audio = Audio()) audio->AudioPlay(hitAudio, "Sfx");
     if (projectileConfig && projectileConfig->fire) {
         // Fire thaws at once: no ice break, and no slow that was to follow the freeze.
         status.Thaw();
@@ -236,7 +238,7 @@ std::shared_ptr<eng::Tween> BattleCharacter::Bright(double init, double delay, d
 
 void BattleCharacter::PlayLimbsPop() {
     auto sound = eng::AudioStream::Load(kLimbsPopSound);
-    if (AudioManager* audio = AudioManager::Instance()) audio->AudioPlay(sound, "Sfx");
+    if (AudioManager* audio = Audio()) audio->AudioPlay(sound, "Sfx");
 }
 
 void BattleCharacter::BreakPartCreate(const std::string& breakPartName, eng::Node2D* posNode,
@@ -391,8 +393,7 @@ eng::Node* BattleCharacter::PoolTake(const std::string& scenePath, eng::Node* pa
 
 eng::Node* BattleCharacter::PoolTake(const std::shared_ptr<eng::PackedScene>& scene, eng::Node* parent,
                                      eng::Vec2 globalPos, bool callInit) {
-    eng::SceneTree* tree = GetTree();
-    auto* pools = tree ? tree->GetServiceAs<ObjectManager>("ObjectManager") : nullptr;
+    ObjectManager* pools = Pools();
     if (!scene || !pools || !parent) return nullptr;
     eng::Node* node = pools->PoolPop(scene, parent);
     if (auto* placed = dynamic_cast<eng::Node2D*>(node)) placed->SetGlobalPosition(globalPos);
@@ -440,8 +441,8 @@ void BattleCharacter::Process(double delta) {
 void BattleCharacter::StepGroundHeight(double delta) {
     if (gridPos.x == -1.0 && gridPos.y == -1.0) return;
     BattleManager* battle = Battle();
-    BattleManagerControl* control = battle ? battle->GetBattleControl() : nullptr;
-    if (!control) return;
+    BattleManagerControl* control = Control();
+    if (!battle || !control) return;
     eng::Vec2 num = battle->GetBattleGridNum();
     if (gridPos.x > num.x - 1 || gridPos.y > num.y - 1) return;
     int column = CellIndex(gridPos.x);

@@ -16,13 +16,16 @@
 #include "game/Core/CharacterTypes.h"
 #include "game/Resource/Character/BreakPartConfig.h"
 #include "game/Resource/Character/CharacterConfig.h"
+#include "game/Script/Character/BattleContext.h"
 #include "game/Script/Character/CharacterInstance.h"
 #include "game/Script/Character/CharacterStatus.h"
 
 namespace game {
 
+class AudioManager;
 class BattleManager;
 class BattleManagerControl;
+class ObjectManager;
 
 /// What Hurt reads of the shot that lands: the hit-point model's traits, and whether the shot is of
 /// the fire type (which ends freezing and slowing).
@@ -158,8 +161,12 @@ protected:
     /// Called when a rise finishes; the mode it leaves.
     virtual PROCESS ModeAfterRise() const { return PROCESS::DEFAULT; }
 
+    /// The battle facade, its registered control, the pools and the sound service, resolved when
+    /// the character becomes ready.
     BattleManager* Battle() const;
     BattleManagerControl* Control() const;
+    ObjectManager* Pools() const;
+    AudioManager* Audio() const;
     /// Takes an instance of the scene from the pool under parent and calls its Init.
     eng::Node* PoolTake(const std::string& scenePath, eng::Node* parent, eng::Vec2 globalPos);
     eng::Node* PoolTake(const std::shared_ptr<eng::PackedScene>& scene, eng::Node* parent,
@@ -180,8 +187,7 @@ private:
     eng::Task DestroyAfter(double seconds);
     eng::Vec2 SpriteGroupGlobal() const;
 
-    /// The battle facade, found once (see Battle()).
-    mutable eng::Weak<BattleManager> battle_;
+    mutable BattleContext context_;
 
 protected:
     Kind kind_ = Kind::OTHER;

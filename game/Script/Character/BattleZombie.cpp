@@ -84,7 +84,7 @@ void BattleZombie::NearDie() {
     }
     if (battle->zombieDropSun > 0.0) CreateSun(std::floor(battle->zombieDropSun / divisor));
     if (battle->zombieDropExp > 0.0)
-        if (BattleManagerControl* control = battle->GetBattleControl())
+        if (BattleManagerControl* control = Control())
             control->AddExp(static_cast<int>(std::floor(battle->zombieDropExp / divisor)));
 }
 
@@ -120,7 +120,7 @@ void BattleZombie::OnDestroy() {
     eng::SceneTree* tree = GetTree();
     if (battle && tree && battle->zombieDieCreateTombstone && gridPos.x > 2 &&
         tree->GetRandom().Randf() <= kTombstoneChance)
-        if (BattleManagerControl* control = battle->GetBattleControl()) control->CreateTombstone(gridPos);
+        if (BattleManagerControl* control = Control()) control->CreateTombstone(gridPos);
     BattleCharacter::OnDestroy();
 }
 
