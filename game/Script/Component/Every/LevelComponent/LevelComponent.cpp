@@ -62,12 +62,6 @@ eng::Weak<T> Unique(eng::Node* self, const std::string& name) {
     return dynamic_cast<T*>(self->GetNodeOrNull("%" + name));
 }
 
-// The packet's picture of its character, as its card shows it.
-std::string CharacterPicture(const PacketConfig& packet) {
-    if (!packet.HasProperty("characterTexture")) return "";
-    return packet.Get("characterTexture").AsString();
-}
-
 std::string Suffix(int place) {
     return place == 1 ? "" : std::to_string(place);
 }
@@ -236,7 +230,7 @@ void LevelComponent::LevelRefresh() {
         if (eng::BaseButton* button = p.button.Get()) button->SetVisible(evolution != nullptr);
         if (eng::Label* label = p.sunLabel.Get()) label->SetText(evolution ? std::to_string(price) : "Max");
         if (eng::TextureRect* picture = p.character.Get(); picture && evolution)
-            if (std::string path = CharacterPicture(*evolution->packet); !path.empty())
+            if (const std::string& path = evolution->packet->characterTexture; !path.empty())
                 picture->SetTexturePath(path);
     }
     eng::BaseButton* up = levelUpButton_.Get();

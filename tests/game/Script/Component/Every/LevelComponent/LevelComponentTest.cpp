@@ -11,6 +11,7 @@
 
 #include "engine/gui/BaseButton.h"
 #include "engine/gui/Label.h"
+#include "engine/gui/Panel.h"
 #include "engine/input/Input.h"
 #include "engine/scene/InputEvent.h"
 #include "game/Core/GameSaveManager.h"
@@ -440,6 +441,51 @@ TEST_F(LevelTest, TheTableClosesWhenThePointerLeavesIt) {
     Pointer(origin + eng::Vec2{0, 101});
     EXPECT_FALSE(c->IsTableOpen());
     EXPECT_FALSE(Part(c, "Button")->IsPressed());
+}
+
+// The pea placeholder of the packaged data levels for sun and evolves into the double pea.
+TEST_F(LevelTest, ThePeaPlaceholderLevelsAndEvolvesIntoTheDoublePea) {
+    Unlock("PeaShooterDouble");
+    auto place = [this](const std::string& scenePath, eng::Vec2 grid) -> game::BattlePlant* {
+        auto scene = eng::ResourceLoader::LoadScene(scenePath);
+        auto made = scene ? scene->InstantiateAs<game::BattlePlant>() : nullptr;
+        EXPECT_TRUE(made) << scenePath << log;
+        if (!made) return nullptr;
+        made->position = battle->GetCellPos(grid);
+        made->gridPos = grid;
+        game::BattlePlant* plant = field->AddChild(std::move(made));
+        evolve->Cell(static_cast<int>(grid.x), static_cast<int>(grid.y))->character = plant;
+        return plant;
+    };
+    evolve->planter = [&](const std::shared_ptr<game::PacketConfig>& packet, eng::Vec2 grid) {
+        return packet && packet->characterScene ? place(packet->characterScene->GetPath(), grid) : nullptr;
+    };
+    game::BattlePlant* pea = place("Prefab/Character/Plant/PeaShooterSingle/PeaShooterSingle", {2, 3});
+    game::LevelComponent* c = Levels(pea);
+    ASSERT_TRUE(c);
+    evolve->sunNum = 75;
+    Open(c);
+    EXPECT_EQ(c->maxLevel, 3);
+    EXPECT_EQ(Text(c, "LevelLabel"), "Lv:1");
+    EXPECT_EQ(Text(c, "LevelUpSunLabel"), "75");
+    EXPECT_EQ(Part<eng::TextureRect>(c, "CharacterTexture")->GetTexturePath(),
+              "Assets/Texture/Character/Plant/PeaShooterDouble/PeaShooterDoubleCard.png");
+    Key(SDLK_e);
+    EXPECT_EQ(c->currentLevel, 2);
+    EXPECT_EQ(pea->bodyScaleInit, 1.1);
+    EXPECT_EQ(Text(c, "EvolutionSunLabel"), "125");
+
+    evolve->sunNum = 125;
+    Frames(1);
+    Key(SDLK_c);
+    auto* made = dynamic_cast<game::BattlePlant*>(evolve->Cell(2, 3)->character.Get());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->characterName, "PeaShooterDouble");
+    EXPECT_EQ(Levels(made)->currentLevel, 2);
+    EXPECT_EQ(made->bodyScaleInit, 1.1);
+    EXPECT_EQ(made->sunRecycle, 75 + 125);
+    EXPECT_EQ(evolve->sunNum, 0);
+    EXPECT_EQ(log, "");
 }
 
 }  // namespace
