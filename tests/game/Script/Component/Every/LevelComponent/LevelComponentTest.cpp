@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/audio/AudioStream.h"
 #include "engine/gui/BaseButton.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/Panel.h"
@@ -141,6 +142,15 @@ protected:
         }
     }
 
+    /// Level-up sounds playing now.
+    int LevelUpSounds() {
+        auto sound = eng::AudioStream::Load(game::LevelComponent::kLevelUpSound);
+        int n = 0;
+        for (auto& weak : audio->audioMemberDictionary["Sfx"])
+            if (auto* m = weak.Get(); m && m->GetStream() == sound) ++n;
+        return n;
+    }
+
     fs::path userDir;
     game::GameSaveManager* save = nullptr;
     EvolveControl* evolve = nullptr;
@@ -213,11 +223,17 @@ TEST_F(LevelTest, LevelUpPaysTheTablePriceIntoTheRecycledSun) {
     EXPECT_EQ(c->currentLevel, 1);
     EXPECT_EQ(evolve->sunNum, 100);
 
+    EXPECT_EQ(LevelUpSounds(), 0);
+
     evolve->sunNum = 150;
     Frames(1);
     EXPECT_TRUE(Usable(c, "LevelUpButton"));
     Key(SDLK_e);
     EXPECT_EQ(c->currentLevel, 2);
+    EXPECT_EQ(LevelUpSounds(), 1);
+    c->LevelDown(1);  // quietly
+    c->LevelSet(2);
+    EXPECT_EQ(LevelUpSounds(), 1);
     EXPECT_EQ(evolve->sunNum, 0);
     EXPECT_EQ(plant->sunRecycle, 175);
 
