@@ -2,7 +2,7 @@
 """Draws the card picture of the placeholder evolved pea shooter, PeaShooterDouble: a darker head
 with two snouts (standard library only).
 
-Usage: tools/make_level_pictures.py  (writes game/Assets/Texture/Character/Plant/PeaShooterDouble/)
+Usage: tools/make_evolution_pictures.py  (writes game/Assets/Texture/Character/Plant/PeaShooterDouble/)
 """
 import os
 
