@@ -50,7 +50,8 @@ public:
     int maxLevel = 1;
     bool canEvolution = false;
     int evolutionNum = 0;
-    /// Indices into the table's evolution arrays, in the order of the places.
+    /// Indices into the table's evolution arrays of the unlocked books, in table order; the first
+    /// three take the places (a place whose packet or price is missing stays hidden).
     std::vector<int> evolutionId;
 
     void LevelSet(int level) override;

@@ -394,7 +394,7 @@ TEST_F(EvolutionTest, TheNewPlantRunsThroughAPauseForATenthOfASecond) {
 TEST_F(EvolutionTest, AnEvolutionThatCannotBeMadeCostsNothing) {
     Unlock("BookA");
     Unlock("BookB");
-    // The second packet does not exist: its place is not offered, and the third moves up.
+    // The second packet does not exist: its place (the second unlocked book) stays hidden.
     log.clear();
     game::BattlePlant* plant = LevelPlant(Evolving(LD_TEST_DATA "/game/levels/NoSuchPacket"));
     game::LevelComponent* c = Levels(plant);
