@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioStream.h"
 #include "engine/gui/BaseButton.h"
+#include "engine/gui/Gui.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/Panel.h"
 #include "engine/input/Input.h"
@@ -457,6 +458,42 @@ TEST_F(LevelTest, TheTableClosesWhenThePointerLeavesIt) {
     Pointer(origin + eng::Vec2{0, 101});
     EXPECT_FALSE(c->IsTableOpen());
     EXPECT_FALSE(Part(c, "Button")->IsPressed());
+}
+
+// The panel is worked by the pointer: the toggle opens the table, whose buttons level and evolve.
+TEST_F(EvolutionTest, ThePanelAnswersClicks) {
+    eng::Gui::Install(*tree);
+    Unlock("BookA");
+    game::BattlePlant* plant = LevelPlant(Evolving());
+    game::LevelComponent* c = Levels(plant);
+    ASSERT_TRUE(c);
+    evolve->sunNum = 150;
+    Frames(1);
+    auto click = [this](const eng::Control* control) {
+        ASSERT_TRUE(control);
+        eng::Vec2 p = control->GetGlobalTransform().Xform(control->GetSize() * 0.5);
+        Pointer(p);
+        for (bool down : {true, false}) {
+            auto e = std::make_unique<eng::InputEventMouseButton>();
+            e->position = p;
+            e->pressed = down;
+            e->button = eng::MouseButton::Left;
+            tree->PushInput(std::move(e));
+            Frames(1);
+        }
+    };
+    click(Part(c, "Button"));
+    EXPECT_TRUE(c->IsTableOpen());
+    click(Part(c, "LevelUpButton"));
+    EXPECT_EQ(c->currentLevel, 2);
+    EXPECT_EQ(evolve->sunNum, 100);
+    click(Part(c, "Button"));
+    EXPECT_FALSE(c->IsTableOpen());
+    click(Part(c, "Button"));
+    evolve->sunNum = 200;
+    click(Part(c, "EvolutionButton"));
+    EXPECT_EQ(evolve->planted, (std::vector<std::string>{kEvolved}));
+    EXPECT_EQ(evolve->sunNum, 0);
 }
 
 // The pea placeholder of the packaged data levels for sun and evolves into the double pea.
