@@ -4,6 +4,7 @@
 #include "engine/render/ShapeNode2D.h"
 #include "game/Core/BattleManager.h"
 #include "game/Prefab/Battle/BattlePacket/BattlePacket.h"
+#include "game/Prefab/Battle/Portal/PortalControl.h"
 #include "game/Prefab/GUI/BattleControl/BattleSeedBank.h"
 #include "game/Prefab/GUI/BattleControl/PlantControl.h"
 #include "game/Prefab/GUI/BattleControl/SunControl.h"
@@ -18,6 +19,9 @@ ENG_REGISTER(game::LawnTest, "LawnTest") {
     ENG_PROP(background);
     ENG_PROP(startTombstones);
     ENG_PROP(startIce);
+    ENG_PROP(portalNum);
+    ENG_PROP(portalChangeTime);
+    ENG_PROP(portalLimitRow);
 }
 
 void LawnTest::OnReady() {
@@ -27,6 +31,7 @@ void LawnTest::OnReady() {
     sunControl = GetNodeAs<SunControl>("SunControl");
     seedBank = GetNodeAs<BattleSeedBank>("SeedBank");
     plantControl = GetNodeAs<PlantControl>("PlantControl");
+    portalControl = GetNodeAs<PortalControl>("PortalControl");
     BattleManager* battle = BattleManager::Find(GetTree());
     if (!battle) return;
     battle->SetBattleControl(this);
@@ -55,6 +60,8 @@ void LawnTest::OnReady() {
             plants->IceCapAlive(row);
         }
     }
+    if (PortalControl* portals = portalControl.Get(); portals && portalNum > 0)
+        portals->Init(portalNum, portalChangeTime, portalLimitRow);
     DrawCells();
     // The lawn has no opening: sky sun falls from the start.
     battle->battleStart = true;

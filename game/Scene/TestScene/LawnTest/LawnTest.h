@@ -13,6 +13,7 @@ namespace game {
 class BattleCharacter;
 class BattleSeedBank;
 class PlantControl;
+class PortalControl;
 class SunControl;
 
 /// The development lawn: a small battle control with the seed bank, the sun control and a
@@ -20,8 +21,8 @@ class SunControl;
 /// --scene Scene/TestScene/LawnTest/LawnTest. The battle screen replaces it.
 ///
 /// Children by name: "CellLayer" (the cells drawn from the live geometry), "TombstoneNode",
-/// "CharacterNode", "PlantControl", "SunControl", "SeedBank". The plant control comes before the
-/// seed bank: it handles "Press" first.
+/// "CharacterNode", "PortalControl", "PlantControl", "SunControl", "SeedBank". The plant control comes before
+/// the seed bank: it handles "Press" first.
 class LawnTest : public eng::Node2D, public BattleManagerControl {
     ENG_CLASS(LawnTest, eng::Node2D)
 public:
@@ -35,12 +36,17 @@ public:
     /// Tombstones raised at the start, and the lanes iced to x 700.
     std::vector<eng::Vec2> startTombstones;
     std::vector<int> startIce;
+    /// Portal pairs started with the lawn (none at 0), their interval and column range.
+    int portalNum = 0;
+    double portalChangeTime = 30.0;
+    eng::Vec2 portalLimitRow{5.0, 8.0};
 
     eng::Weak<eng::Node2D> characterNode;
     eng::Weak<eng::Node2D> tombstoneNode;
     eng::Weak<SunControl> sunControl;
     eng::Weak<BattleSeedBank> seedBank;
     eng::Weak<PlantControl> plantControl;
+    eng::Weak<PortalControl> portalControl;
 
     eng::Node* GetPlantControl() override;
     eng::Node* GetSunControl() override;
