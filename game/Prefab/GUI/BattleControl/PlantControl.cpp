@@ -224,12 +224,10 @@ void PlantControl::Process(double) {
     const int h = static_cast<int>(at.y);
     PlantGridCell* live = GetCell(w, h);
     if (!live) return;
-    std::shared_ptr<PlantGridCell> fresh;
+    // An empty cell answers as its template would: the template is such a fresh cell (it never
+    // holds occupants), read in place so the hover costs no copy each frame.
     PlantGridCell* cell = live;
-    if (live->CheckEmpty() && gridRemember[w][h]) {
-        fresh = gridRemember[w][h]->Copy();
-        cell = fresh.get();
-    }
+    if (live->CheckEmpty() && gridRemember[w][h]) cell = gridRemember[w][h].get();
     const bool press = eng::Input::Get().IsActionJustPressed("Press");
     BattlePacket* held = choosePacket.Get();
     if (packetSprite && packetSprite->IsVisible()) {

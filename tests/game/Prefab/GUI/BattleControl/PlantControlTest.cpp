@@ -278,6 +278,44 @@ TEST_F(PlantControlTest, ShovelRemovesTheFirstOccupantButNeverAGameEndingOne) {
     EXPECT_EQ(lawn->battleFail, 0);
 }
 
+TEST_F(PlantControlTest, AShovelWithoutAPictureShowsThePlaceholderAtItsWidth) {
+    auto shovel = std::make_shared<game::ShovelConfig>();
+    shovel->texture = "Assets/Texture/Shovel/NoSuchShovel.png";
+    plants->ShovelPick(shovel);
+    eng::Sprite2D* cursor = Part("Shovel");
+    EXPECT_TRUE(cursor->IsVisible());
+    EXPECT_NEAR(cursor->scale.x * cursor->placeholderSize.x, 65.0, 1e-9);
+    plants->ShovelRelease();
+    EXPECT_FALSE(cursor->IsVisible());
+    EXPECT_FALSE(plants->shovelConfig);
+}
+
+// A plant that takes its carrier along, replaced by a cover: the carrier stays and goes with the
+// new plant instead.
+TEST_F(PlantControlTest, ACoverTakesOverTheCarrierOfThePlantItReplaces) {
+    auto pot = PlantPacket(25, "TestFlowerPot");
+    pot->carryType = CARRY::POT;
+    eng::Weak<game::BattleCharacter> carrier(plants->Plant({6, 2}, pot));
+    game::BattlePlant* old = PlantAt(6, 2);
+    old->dieDestroyCarray = true;
+    old->dieDestroyCarrayTarget = carrier.Get();
+    Frame();
+    auto cover = PlantPacket();
+    auto check = std::make_shared<game::PacketCoverCheckSingleConfig>();
+    check->checkName = {"TestPlant"};
+    cover->packetCoverCheck = check;
+    game::BattlePacket* card = Hold(cover);
+    created.clear();
+    plants->PacketUse({6, 2}, card);
+    Frames(2);
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_TRUE(carrier);
+    auto* plant = dynamic_cast<game::BattlePlant*>(created[0]);
+    ASSERT_TRUE(plant);
+    EXPECT_TRUE(plant->dieDestroyCarray);
+    EXPECT_EQ(plant->dieDestroyCarrayTarget.Get(), carrier.Get());
+}
+
 TEST_F(PlantControlTest, RecycleTakesOccupantsOneByOne) {
     auto surround = PlantPacket();
     surround->surroundPlant = true;
