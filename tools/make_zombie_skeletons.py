@@ -101,8 +101,8 @@ def zombie_normal():
             legs,
             torso,
             {"armBack": {"armBack": rect(10, 38, -6, 16, SKIN_DARK, rotation=40)}},
-            {"flagPole": {"flagPole": rect(4, 110, 0, -40, "#7a5a30")}},
-            {"flag": {"flag": rect(34, 24, -18, -80, "#b02020")}},
+            {"flagPole": {"flagPole": rect(5, 130, 0, -50, "#7a5a30")}},
+            {"flag": {"flag": rect(36, 26, -20, -100, "#b02020")}},
         ),
         "Mode/ScreendoorMode": union(
             legs, torso, {"armBack": {"armBack": rect(34, 9, -16, 10, SKIN_DARK, rotation=-10)}}

@@ -40,7 +40,8 @@ void ZombieAsh::_on_ash_sprite_animation_completed(eng::SkeletonSprite*, eng::An
     // The completing entry is still the track's current one, so this is the end of "Ash".
     eng::SkeletonSprite* sprite = ashSprite_.Get();
     auto current = sprite ? sprite->GetCurrent() : nullptr;
-    if (running_ && current && current->GetAnimationName() == "Ash" && !IsLingering()) lingerLeft_ = kLingerTime;
+    if (running_ && current && current->GetAnimationName() == "Ash" && !IsLingering())
+        lingerLeft_ = kLingerTime;
 }
 
 void ZombieAsh::Process(double delta) {

@@ -141,7 +141,8 @@ void ZombieNormal::SkinInit() {
     MakeComposite("FlagArmBreak", {"Mode/FlagMode", "Mode/HeadMode", "Mode/FlagArmBreakMode"});
     MakeComposite("FlagHeadBreak", {"Mode/FlagMode", "Mode/FlagArmBreakMode"});
     MakeComposite("ScreendoorWhole", {"Mode/ScreendoorMode", "Mode/HeadMode", "Mode/ScreendoorArmWholeMode"});
-    MakeComposite("ScreendoorArmBreak", {"Mode/ScreendoorMode", "Mode/HeadMode", "Mode/ScreendoorArmBreakMode"});
+    MakeComposite("ScreendoorArmBreak",
+                  {"Mode/ScreendoorMode", "Mode/HeadMode", "Mode/ScreendoorArmBreakMode"});
     MakeComposite("ScreendoorHeadBreakSkin", {"Mode/ScreendoorMode", "Mode/ScreendoorArmBreakMode"});
     MakeComposite("PlantWholeSkin", {"Mode/NormalMode", "Mode/NormalArmWholeMode"});
     MakeComposite("PlantArmBreakSkin", {"Mode/NormalMode", "Mode/NormalArmBreakMode"});
@@ -347,14 +348,16 @@ void ZombieNormal::DieEntered() {
 
 eng::Task ZombieNormal::FallingSound(double wait) {
     co_await eng::Wait(wait, false);
-    if (AudioManager* audio = AudioManager::Instance()) audio->AudioPlay(eng::AudioStream::Load(kFallingSound), "Sfx");
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->AudioPlay(eng::AudioStream::Load(kFallingSound), "Sfx");
 }
 
 void ZombieNormal::DieProcessing(double) {
     SetBodyTimeScale(2.0 * animeScale);
 }
 
-void ZombieNormal::AnimeCompleted(eng::SkeletonSprite*, eng::AnimationState*, std::shared_ptr<eng::TrackEntry> entry) {
+void ZombieNormal::AnimeCompleted(eng::SkeletonSprite*, eng::AnimationState*,
+                                  std::shared_ptr<eng::TrackEntry> entry) {
     if (entry && entry->GetAnimationName() == "Die") FadeAndDestroy();
 }
 

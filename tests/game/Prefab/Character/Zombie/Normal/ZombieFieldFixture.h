@@ -76,7 +76,8 @@ protected:
         int ground = sprite->GetSkeletonData()->FindBone("ground");
         for (const auto& timeline : anim.bones)
             if (timeline.bone == ground && !timeline.translate.empty())
-                return (timeline.translate.back().value.x - timeline.translate.front().value.x) / anim.duration;
+                return (timeline.translate.back().value.x - timeline.translate.front().value.x) /
+                       anim.duration;
         return 0.0;
     }
 };
