@@ -79,6 +79,7 @@ void ZombieNormal::OnReady() {
     FindNodes();
     Connect();
     SkinInit();
+    UpdateShake();
 }
 
 void ZombieNormal::FindNodes() {
@@ -177,7 +178,10 @@ void ZombieNormal::SkinRefresh() {
         } else if (name == "Screendoor") {
             // The door is held by its own arm pose: what was built so far, tongue included, goes.
             current = std::make_shared<eng::Skin>("Current");
-            if (RigBoneNodeShake* shake = screendoorRigBoneNodeShake_.Get()) shake->Show();
+            if (RigBoneNodeShake* shake = screendoorRigBoneNodeShake_.Get()) {
+                shake->Show();
+                UpdateShake();
+            }
             AddComposite(*current, kDoorComposite[plant ? 1 : 0][StageColumn(stage)]);
             if (!suffix.empty()) AddNamedSkin(*current, "Screendoor/Screendoor" + suffix);
         }
@@ -219,7 +223,10 @@ void ZombieNormal::ArmorBreak(const std::string& name) {
         DropArmor(node, offset, random.RandfRange(50.0, 90.0));
     } else if (name == "Screendoor") {
         // The held door falls in front and turns little.
-        if (RigBoneNodeShake* shake = screendoorRigBoneNodeShake_.Get()) shake->Hide();
+        if (RigBoneNodeShake* shake = screendoorRigBoneNodeShake_.Get()) {
+            shake->Hide();
+            UpdateShake();
+        }
         eng::Vec2 offset{random.RandfRange(-10.0, -5.0), 20.0};
         DropArmor(screendoorRigBoneNode_.Get(), offset, random.RandfRange(-20.0, 10.0));
     }
@@ -322,11 +329,8 @@ void ZombieNormal::WalkExited() {
 void ZombieNormal::EatEntered() {
     if (DpsEatComponent* eat = dpsEat_.Get()) eat->alive = true;
     if (eng::SkeletonSprite* sprite = bodySprite_.Get()) sprite->SetAnimation("Eat", true);
-    if (RigBoneNodeShake* shake = screendoorRigBoneNodeShake_.Get()) {
-        // The door follows the eating arm while it is not shaken.
-        shake->SetProcessMode(eng::ProcessMode::Disabled);
-        shake->SetDriveBone(false);
-    }
+    eating_ = true;
+    UpdateShake();
 }
 
 void ZombieNormal::EatProcessing(double) {
@@ -337,8 +341,25 @@ void ZombieNormal::EatProcessing(double) {
 
 void ZombieNormal::EatExited() {
     if (DpsEatComponent* eat = dpsEat_.Get()) eat->alive = false;
-    if (RigBoneNodeShake* shake = screendoorRigBoneNodeShake_.Get())
-        shake->SetProcessMode(eng::ProcessMode::Inherit);
+    eating_ = false;
+    UpdateShake();
+}
+
+void ZombieNormal::UpdateShake() {
+    RigBoneNodeShake* shake = screendoorRigBoneNodeShake_.Get();
+    if (!shake) return;
+    // It drives the door's bone only while a door is held and not while eating; otherwise the
+    // door follows its arm's pose (and its fall), and the node costs nothing.
+    bool active = shake->IsVisible() && !eating_;
+    shake->SetProcessMode(active ? eng::ProcessMode::Inherit : eng::ProcessMode::Disabled);
+    if (active) return;
+    shake->SetDriveBone(false);
+    // A node switched off mid-frame may still have its step this frame, which drives again.
+    eng::Weak<RigBoneNodeShake> weak = shake;
+    shake->CallDeferred([weak] {
+        RigBoneNodeShake* s = weak.Get();
+        if (s && s->GetProcessMode() == eng::ProcessMode::Disabled) s->SetDriveBone(false);
+    });
 }
 
 void ZombieNormal::DieEntered() {

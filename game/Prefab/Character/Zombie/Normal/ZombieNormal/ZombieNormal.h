@@ -118,6 +118,8 @@ private:
     eng::Task ArmorFall(eng::Weak<RigBoneNodeArmorDrop> node, eng::Vec2 offset, double angle);
     eng::Task FallingSound(double wait);
     void FadeAndDestroy();
+    /// Switches the door's shake on while a door is held and the zombie is not eating.
+    void UpdateShake();
 
     std::unordered_map<std::string, std::shared_ptr<eng::Skin>> composites_;
     eng::Weak<eng::SkeletonSprite> bodySprite_;
@@ -133,6 +135,7 @@ private:
     eng::Weak<eng::StateChart> stateChart_;
     /// Counts entries into Walk, so a delayed start belongs to the entry that made it.
     int walkEntry_ = 0;
+    bool eating_ = false;
     bool fading_ = false;
 };
 

@@ -309,6 +309,25 @@ TEST_F(ZombieNormalTest, DoorShakesWhenHitAndFallsInFront) {
     EXPECT_FALSE(Shows(z, "Mode/ScreendoorMode"));
 }
 
+TEST_F(ZombieNormalTest, DoorRestsOnItsArmWhileEating) {
+    ZombieNormal* z = Normal();
+    ASSERT_TRUE(z);
+    Wear(z, "Screendoor", 1100.0, game::ArmorConfig::ARMORTYPE::FRONT);
+    game::RigBoneNodeShake* shake = z->GetScreendoorRigBoneNodeShake();
+    Frames(2);
+    EXPECT_TRUE(shake->IsDrivingBone());
+    game::BattlePlant* prey = Prey({1080.0, Foot(1)}, {8, 1});
+    ASSERT_TRUE(prey);
+    Frames(2);
+    ASSERT_EQ(State(z), "Eat");
+    EXPECT_EQ(shake->GetProcessMode(), eng::ProcessMode::Disabled);
+    EXPECT_FALSE(shake->IsDrivingBone());
+    prey->Destroy();
+    Frames(3);
+    EXPECT_EQ(State(z), "Walk");
+    EXPECT_TRUE(shake->IsDrivingBone());
+}
+
 // The chart.
 
 TEST_F(ZombieNormalTest, ContactWithinTheWalkStartEatsWithoutMoving) {
