@@ -412,6 +412,31 @@ TEST_F(ZombieNormalTest, FromFullToZeroDiesAtOncePaysOnceFadesAndIsFreed) {
     EXPECT_EQ(SunWorths(), std::vector<int>{50});
 }
 
+TEST_F(ZombieNormalTest, UnderFireShedsArmThenHeadBleedsFallsFadesAndIsFreedPaidOnce) {
+    battle->zombieDropSun = 50.0;
+    battle->sunAutomaticCollect = false;
+    ZombieNormal* z = Normal();
+    ASSERT_TRUE(z);
+    Frames(2);
+    eng::Weak<ZombieNormal> weak = z;
+    z->Hurt(100.0);
+    EXPECT_EQ(Parts("Arm").size(), 1u);
+    Seconds(0.5);
+    z->Hurt(100.0);  // 70 left: the head goes, and it is near death
+    EXPECT_EQ(Parts("Head").size(), 1u);
+    Frames(1);
+    EXPECT_TRUE(z->instance->nearDie);
+    EXPECT_EQ(SunWorths(), std::vector<int>{50});
+    EXPECT_FALSE(z->GetHeadRigSlotNode()->IsVisible());
+    int frames = 0;
+    for (; frames < 150 && State(z) != "Die"; ++frames) Frames(1);
+    EXPECT_EQ(State(z), "Die");
+    EXPECT_GT(frames, 100) << "it bleeds 35 hit points a second";
+    for (int i = 0; i < 150 && weak.Get(); ++i) Frames(1);
+    EXPECT_FALSE(weak.Get());
+    EXPECT_EQ(SunWorths(), std::vector<int>{50});
+}
+
 TEST_F(ZombieNormalTest, DiesFreedOnlyAfterTheDeathAnimationAndFade) {
     ZombieNormal* z = Normal();
     ASSERT_TRUE(z);
