@@ -180,11 +180,12 @@ def zombie_normal():
             "duration": 3.0,
             "bones": {
                 "torso": {"rotate": rot((0, 0), (0.6, -8), (2.0, 84), (2.2, 80), (3.0, 80))},
-                "hip": {"translate": move((0, 0, 0), (2.0, 10, 40), (3.0, 10, 40))},
+                "hip": {"translate": move((0, 0, 0), (2.0, 8, 42), (3.0, 8, 42))},
                 "head": {"rotate": rot((0, 0), (1.0, 10), (2.0, 20), (3.0, 20))},
                 "arm": {"rotate": rot((0, 0), (2.0, -60), (3.0, -60))},
-                "legFront": {"rotate": rot((0, 0), (2.0, -50), (3.0, -50))},
-                "legBack": {"rotate": rot((0, 0), (2.0, -30), (3.0, -30))},
+                # Feet fly forward as the body goes down on its back.
+                "legFront": {"rotate": rot((0, 0), (2.0, 78), (3.0, 78))},
+                "legBack": {"rotate": rot((0, 0), (2.0, 66), (3.0, 66))},
             },
         },
     }
