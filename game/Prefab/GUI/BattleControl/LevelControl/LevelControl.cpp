@@ -493,7 +493,8 @@ eng::Task LevelControl::TombstoneRise(std::vector<std::shared_ptr<SpawnConfig>> 
 void LevelControl::TargetEmptyCheck() {
     BattleManager* battle = Battle();
     if (!firstRoundSpawn || !config || !battle) return;
-    if (!battle->GetTargetCharacter(config->camp, true).empty()) return;
+    battle->GetTargetCharacter(config->camp, true, targetScratch_);
+    if (!targetScratch_.empty()) return;
     if (bigRoundNow >= BigRoundCount()) return;
     if (!bigRoundSpawnEnd) {
         eng::Timer* next = nextRoundTimer.Get();

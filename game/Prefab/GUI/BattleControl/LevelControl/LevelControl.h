@@ -145,6 +145,8 @@ private:
 
     eng::Random& Rng() const;
     std::vector<std::vector<const SpawnConfig*>> lanes_;
+    /// The end-of-frame check's list, kept so the check allocates nothing.
+    std::vector<BattleCharacter*> targetScratch_;
 };
 
 }  // namespace game

@@ -331,7 +331,9 @@ TEST_F(LevelControlField, TheOpeningPansPreviewsAndStartsTheBattleOnce) {
         at = t;
         // Eased: mid-pan a frame moves the camera 8 px, at a quarter 4 px (linear would be at 605).
         EXPECT_NEAR(Camera()->position.x, x, x == 700.0 ? 30.0 : 12.0) << t;
-        if (t == 1.5) EXPECT_FALSE(lc->playerNameLabel->IsVisible());
+        if (t == 1.5) {
+            EXPECT_FALSE(lc->playerNameLabel->IsVisible());
+        }
     }
     EXPECT_EQ(lc->animationPlayer->GetCurrentAnimation(), "ReadySetPlant");
     EXPECT_FALSE(battle->battleStart);
