@@ -161,7 +161,7 @@ eng::Task LevelControl::LevelBegin() {
     if (BattleManager* battle = Battle()) battle->PauseCharacter();
     ZombiePreviewCreate();
 
-    co_await eng::Wait(1.5, false);
+    co_await eng::Wait(1.5);
     if (eng::Label* label = playerNameLabel.Get()) label->Hide();
     if (eng::Camera2D* cam = camera.Get()) {
         auto pan = CreateTween();
@@ -170,7 +170,7 @@ eng::Task LevelControl::LevelBegin() {
             .SetEase(eng::Ease::InOut);
         co_await eng::WaitTween(pan);
     }
-    co_await eng::Wait(first ? 1.5 : 2.5, false);
+    co_await eng::Wait(first ? 1.5 : 2.5);
     if (eng::Camera2D* cam = camera.Get()) {
         auto pan = CreateTween();
         pan->TweenProperty(cam, "position", eng::Vec2(kLawnCameraX, cam->position.y), kPanTime)
@@ -178,12 +178,12 @@ eng::Task LevelControl::LevelBegin() {
             .SetEase(eng::Ease::InOut);
         co_await eng::WaitTween(pan);
     }
-    co_await eng::Wait(0.5, false);
+    co_await eng::Wait(0.5);
     if (first) {
         if (AudioPlayerMember* music = bgmPlayer.Get()) music->Destroy();
         PlaySound(kReadySetPlantSound);
         if (eng::AnimationPlayer* player = animationPlayer.Get()) player->Play("ReadySetPlant");
-        co_await eng::Wait(2.0, false);
+        co_await eng::Wait(2.0);
     }
     if (BattleManager* battle = Battle()) battle->battleStart = true;
     ZombiePreviewDelete();
@@ -271,7 +271,7 @@ void LevelControl::ZombiePreviewCreate() {
 }
 
 eng::Task LevelControl::PreviewIdle() {
-    co_await eng::Wait(0.5, false);
+    co_await eng::Wait(0.5);
     if (eng::Node2D* parent = zombiePreviewNode.Get())
         for (const auto& child : parent->Children())
             if (auto* zombie = dynamic_cast<BattleZombie*>(child.get())) zombie->Idle();
@@ -475,7 +475,7 @@ eng::Task LevelControl::TombstoneRise(std::vector<std::shared_ptr<SpawnConfig>> 
         PlantGridCell* grid = battle->GetGridCell(cell);
         if (grid && grid->CheckEmpty()) control->CreateTombstone(cell);
     }
-    co_await eng::Wait(1.0, false);
+    co_await eng::Wait(1.0);
     if (candidates.empty()) co_return;
     std::vector<eng::Weak<BattleTombstone>> tombstones;
     for (eng::Node* node : GetTree()->GetNodesInGroup("Tombstone"))
