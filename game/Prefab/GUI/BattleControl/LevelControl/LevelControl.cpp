@@ -492,10 +492,10 @@ eng::Task LevelControl::TombstoneRise(std::vector<std::shared_ptr<SpawnConfig>> 
 
 void LevelControl::TargetEmptyCheck() {
     BattleManager* battle = Battle();
-    if (!firstRoundSpawn || !config || !battle) return;
+    // The cheap checks first: the field is looked at only while a round is still to come.
+    if (!firstRoundSpawn || !config || !battle || bigRoundNow >= BigRoundCount()) return;
     battle->GetTargetCharacter(config->camp, true, targetScratch_);
     if (!targetScratch_.empty()) return;
-    if (bigRoundNow >= BigRoundCount()) return;
     if (!bigRoundSpawnEnd) {
         eng::Timer* next = nextRoundTimer.Get();
         if (!next) return;
