@@ -10,6 +10,7 @@
 #include "engine/audio/AudioStream.h"
 #include "engine/core/ClassDB.h"
 #include "engine/core/Log.h"
+#include "engine/core/ValueConv.h"
 #include "engine/gui/Label.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera2D.h"
@@ -195,7 +196,9 @@ eng::Task LevelControl::LevelBegin() {
     BattleManager* battle = Battle();
     TutorialManager* tutorial = TutorialManager::Find(GetTree());
     if (battle && tutorial && battle->currentBattleConfig && battle->currentBattleConfig->tutorial) {
-        const eng::Value args[] = {eng::Value(battle->currentBattleConfig->tutorial.get())};
+        // Entered by name until the tutorial runner has its entry.
+        const eng::Value args[] = {
+            eng::ValueConv<std::shared_ptr<TutorialConfig>>::To(battle->currentBattleConfig->tutorial)};
         tutorial->CallIfPresent("TutorialEnter", args);
     }
     if (config && config->protalUse)
