@@ -101,8 +101,8 @@ protected:
         return packet;
     }
     /// A bank of these packets with the given counters, one frame on.
-    std::vector<game::BattlePacket*> Bank(std::vector<std::shared_ptr<game::PacketConfig>> packets,
-                                          int sun = 1000, int exp = 0) {
+    std::vector<game::BattlePacket*> Bank(std::vector<std::shared_ptr<game::PacketConfig>> packets, int sun = 1000,
+                                          int exp = 0) {
         auto config = std::make_shared<game::SeedBankConfig>();
         config->packets = std::move(packets);
         bank->Init(config, sun, exp);
