@@ -219,6 +219,16 @@ TEST_F(LevelControlField, RoundsComeOnTheirWaitsAndAClearFieldCutsThem) {
     }
 }
 
+TEST_F(LevelControlField, AFieldOfInvincibleCharactersCountsAsClear) {
+    ASSERT_TRUE(Start(TimingLevel(Entry(50))));
+    while (lc->nextRoundTimer->IsStopped()) Step();
+    Run(24.1);
+    ASSERT_EQ(added.size(), 1u);
+    added[0].character->processMode = game::PROCESS::INVINCIBLE;
+    Run(2.1);  // the 10-s wait is cut to 2 s
+    EXPECT_EQ(added.size(), 2u);
+}
+
 TEST_F(LevelControlField, TheFirstRoundSaysSoAndTheFlagsRiseWithTheHugeWaves) {
     int firsts = 0;
     ASSERT_TRUE(Start(TimingLevel(Entry(50))));
