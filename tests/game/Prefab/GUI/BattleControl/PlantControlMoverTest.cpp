@@ -335,6 +335,22 @@ TEST_F(MoverFixture, TheBinRecyclesTheMoversCellInOrderAndTheMoverStays) {
     EXPECT_TRUE(Cell(2, 1)->CheckEmpty());
 }
 
+// Even when the plant control runs while paused, a paused game neither hands out cells nor steers.
+TEST_F(MoverFixture, NothingWhilePaused) {
+    PlantAt(1, 0);
+    PlantAt(2, 0);
+    Frame();
+    Select(2, 0);
+    plants->SetProcessMode(eng::ProcessMode::Always);
+    tree->SetPaused(true);
+    Select(1, 0);
+    Keys({SDLK_DOWN});
+    EXPECT_EQ(plants->movePos[0], eng::Vec2(2, 0));
+    tree->SetPaused(false);
+    Keys({SDLK_DOWN});
+    EXPECT_EQ(plants->movePos[0], eng::Vec2(2, 1));
+}
+
 TEST_F(MoverFixture, TouchDragsOneCellAtATime) {
     EXPECT_EQ(game::PlantControl::PlatformOf("Android"), Platform::TOUCH);
     for (const char* desktop : {"Windows", "Linux", "macOS"})
