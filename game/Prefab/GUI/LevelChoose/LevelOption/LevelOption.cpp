@@ -90,7 +90,8 @@ void LevelOption::DebuffInit() {
                                               : std::vector<std::shared_ptr<LevelDebuffConfig>>{};
     for (const auto& [key, path] : *debuffList_) {
         // A record that fails to load has said why; the others are still offered.
-        auto config = path.IsString() ? eng::ResourceLoader::Load<LevelDebuffConfig>(path.AsString()) : nullptr;
+        auto config =
+            path.IsString() ? eng::ResourceLoader::Load<LevelDebuffConfig>(path.AsString()) : nullptr;
         if (!config) continue;
         if (currentLevel->isAdventure && !config->adventureUse) continue;
         // Records come from the cache, so the level's entry is the same object.
