@@ -159,8 +159,9 @@ TEST_F(MainMenuTest, EachDialogDisablesTheButtonsAndPausesUntilItCloses) {
             if (auto* m = dynamic_cast<game::AudioPlayerMember*>(child.get()); m && m->GetStream() == click) {
                 EXPECT_EQ(m->GetProcessMode(), eng::ProcessMode::Always);
             }
-        // Disabled, the menu's buttons do not open a second dialog.
-        menu->GetNodeAs<eng::BaseButton>("%FireNormalButton")->pressed.Emit();
+        // The menu beneath is not worked meanwhile.
+        Click(Button("FireNormalButton"));
+        EXPECT_EQ(tree->GetCurrentScenePath(), game::Global::kMainMenu);
         Click(dialog->GetNodeAs<eng::Control>(c.close));
         Frames(2);
         EXPECT_FALSE(AnyDialog());
