@@ -72,8 +72,10 @@ void MainMenu::Process(double) {
     auto* save = GameSaveManager::Find(GetTree());
     if (!save) return;
     const std::string user = save->GetUser();
-    if (user.empty()) return;
+    // The sign keeps its text until a profile is current; it is written again only on a change.
+    if (user.empty() || user == signUser_) return;
     if (auto* label = GetNodeAs<eng::Label>("%WoodNameLabel")) label->SetText(user + "!");
+    signUser_ = user;
 }
 
 bool MainMenu::HasProfile() const {

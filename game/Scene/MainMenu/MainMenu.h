@@ -57,6 +57,9 @@ private:
     bool SelectPlaying() const;
     /// Disables the buttons, pauses the game and shows the dialog until its `close`.
     void OpenDialog(const char* scene, bool click);
+
+    /// The profile whose name the sign shows.
+    std::string signUser_;
 };
 
 }  // namespace game
