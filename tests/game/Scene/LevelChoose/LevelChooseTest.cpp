@@ -183,8 +183,9 @@ TEST_F(LevelChooseTest, ThePackagedScreenListsItsLevelsAndPlaysTheGardenMusic) {
     Frames(2);
     chooser = dynamic_cast<game::FireNormalLevelChoose*>(Screen());
     ASSERT_TRUE(chooser) << log;
-    ASSERT_FALSE(chooser->levelList.empty());
+    ASSERT_EQ(chooser->levelList.size(), 2u);
     EXPECT_EQ(chooser->levelList[0]->battle->saveKey, "Adventure1");
+    EXPECT_EQ(chooser->levelList[1]->battle->saveKey, "Adventure2");
     EXPECT_EQ(Playing(eng::AudioStream::Load(game::FireNormalLevelChoose::kMusic, true)), 1);
 }
 

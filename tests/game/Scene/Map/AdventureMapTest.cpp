@@ -88,6 +88,24 @@ TEST_F(AdventureMapTest, ZoomAndDragStopAtTheEdges) {
     EXPECT_EQ(camera->position, before + eng::Vec2(10, 20));
 }
 
+TEST_F(AdventureMapTest, TheFirstLevelShowsAloneUntilItIsWon) {
+    OpenMap();
+    game::MapLevelButton* first = LevelButton("Level1");
+    game::MapLevelButton* second = LevelButton("Level2");
+    EXPECT_EQ(first->level->saveKey, "Adventure1");
+    EXPECT_EQ(second->level->saveKey, "Adventure2");
+    EXPECT_EQ(second->previewNode.Get(), first);
+    EXPECT_TRUE(first->IsVisible());
+    EXPECT_FALSE(second->IsVisible());
+    EXPECT_FALSE(second->tileNode.Get()->IsVisible());
+    eng::DictPtr record = save->GetSaveLevel("Adventure1");
+    record->Set("Clear", eng::Value(1));
+    record->Set("Normal", eng::Value(true));
+    Frames(2);
+    EXPECT_TRUE(second->IsVisible());
+    EXPECT_TRUE(second->tileNode.Get()->IsVisible());
+}
+
 TEST_F(AdventureMapTest, AMapSmallerThanTheViewStaysAtItsTopLeft) {
     OpenMap();
     map->edgeMarkDR.Get()->position = {800, 500};
