@@ -10,6 +10,51 @@
 
 namespace eng {
 
+struct Node::Extra {
+    std::vector<std::string> groups;
+    Weak<Node> owner;
+    std::string sceneFilePath;
+    std::unique_ptr<TaskSet> tasks;
+    std::unordered_map<std::string, Weak<Node>> uniqueNodes;  // filled on a scene's root
+    // Children's names counted once a node has many children (a battle layer full of shots of one
+    // scene), so naming a new child costs no scan of its siblings.
+    struct ChildNames {
+        std::unordered_map<std::string, uint32_t> count;
+        std::unordered_map<std::string, uint32_t> nextSuffix;
+    };
+    std::unique_ptr<ChildNames> childNames;
+};
+
+namespace {
+const std::vector<std::string> kNoGroups;
+const std::string kNoPath;
+}  // namespace
+
+Node::Extra& Node::More() {
+    if (!extra_) extra_ = std::make_unique<Extra>();
+    return *extra_;
+}
+
+Node* Node::GetOwner() const {
+    return extra_ ? extra_->owner.Get() : nullptr;
+}
+
+void Node::SetOwner(Node* owner) {
+    if (owner || extra_) More().owner = owner;
+}
+
+const std::string& Node::GetSceneFilePath() const {
+    return extra_ ? extra_->sceneFilePath : kNoPath;
+}
+
+void Node::SetSceneFilePath(std::string path) {
+    if (!path.empty() || extra_) More().sceneFilePath = std::move(path);
+}
+
+const std::vector<std::string>& Node::GetGroups() const {
+    return extra_ ? extra_->groups : kNoGroups;
+}
+
 ENG_REGISTER(Node, "Node") {
     c.Prop("name", &Node::GetName, &Node::SetName);
     ENG_METHOD(QueueFree);
@@ -24,7 +69,7 @@ Node::Node(std::string name) : name_(std::move(name)) {}
 Node::~Node() {
     // Whoever frees a node calls PrepareFree first, while the derived parts still exist; this is the
     // fallback for a node deleted directly (a detached one, or by its owner's unique_ptr).
-    if (tasks_) tasks_->KillAll();
+    if (extra_ && extra_->tasks) extra_->tasks->KillAll();
     if (tree_ && parent_ == nullptr) PropagateExitTree();
     // Children are destroyed last-first, as they were added.
     while (!children_.empty()) {
@@ -38,7 +83,7 @@ Node::~Node() {
 }
 
 void Node::KillTasksRecursive() {
-    if (tasks_) tasks_->KillAll();
+    if (extra_ && extra_->tasks) extra_->tasks->KillAll();
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->KillTasksRecursive();
 }
 
@@ -50,12 +95,12 @@ void Node::PrepareFree() {
 void Node::SetName(std::string name) {
     if (name == name_) return;
     if (parent_ && parent_->ChildNameTaken(name)) name = parent_->UniqueChildName(name);
-    Node* owner = uniqueName_ ? owner_.Get() : nullptr;
-    if (owner) owner->uniqueNodes_.erase(name_);
+    Node* owner = uniqueName_ ? GetOwner() : nullptr;
+    if (owner) owner->More().uniqueNodes.erase(name_);
     if (parent_) parent_->CountChildName(name_, -1);
     name_ = std::move(name);
     if (parent_) parent_->CountChildName(name_, +1);
-    if (owner) owner->uniqueNodes_[name_] = this;
+    if (owner) owner->More().uniqueNodes[name_] = this;
 }
 
 namespace {
@@ -63,36 +108,37 @@ constexpr size_t kCountNamesFrom = 32;
 }
 
 bool Node::ChildNameTaken(const std::string& name) const {
-    if (childNames_) return childNames_->count.contains(name);
+    if (extra_ && extra_->childNames) return extra_->childNames->count.contains(name);
     for (auto& c : children_)
         if (c->name_ == name) return true;
     return false;
 }
 
 void Node::CountChildName(const std::string& name, int delta) {
-    if (!childNames_) return;
-    auto it = childNames_->count.find(name);
+    if (!extra_ || !extra_->childNames) return;
+    auto& count = extra_->childNames->count;
+    auto it = count.find(name);
     if (delta > 0) {
-        if (it == childNames_->count.end())
-            childNames_->count.emplace(name, 1);
+        if (it == count.end())
+            count.emplace(name, 1);
         else
             ++it->second;
-    } else if (it != childNames_->count.end() && --it->second == 0) {
-        childNames_->count.erase(it);
+    } else if (it != count.end() && --it->second == 0) {
+        count.erase(it);
     }
 }
 
 std::string Node::UniqueChildName(const std::string& base) {
     if (!ChildNameTaken(base)) return base;
     // With counted names, numbering resumes where it left off for this base instead of from 2.
+    Extra::ChildNames* names = extra_ ? extra_->childNames.get() : nullptr;
     uint32_t first = 2;
-    if (childNames_)
-        if (auto it = childNames_->nextSuffix.find(base); it != childNames_->nextSuffix.end())
-            first = it->second;
+    if (names)
+        if (auto it = names->nextSuffix.find(base); it != names->nextSuffix.end()) first = it->second;
     for (uint32_t i = first;; ++i) {
         std::string n = base + std::to_string(i);
         if (!ChildNameTaken(n)) {
-            if (childNames_) childNames_->nextSuffix[base] = i + 1;
+            if (names) names->nextSuffix[base] = i + 1;
             return n;
         }
     }
@@ -108,12 +154,12 @@ Node* Node::AddChildNode(std::unique_ptr<Node> child) {
     // Through SetName, so a unique name registered under the old name follows the change.
     if (std::string n = UniqueChildName(c->name_); n != c->name_) c->SetName(std::move(n));
     c->parent_ = this;
-    c->indexInParent_ = children_.size();
+    c->indexInParent_ = static_cast<uint32_t>(children_.size());
     children_.push_back(std::move(child));
-    if (childNames_) {
+    if (extra_ && extra_->childNames) {
         CountChildName(c->name_, +1);
     } else if (children_.size() >= kCountNamesFrom) {
-        childNames_ = std::make_unique<ChildNames>();
+        More().childNames = std::make_unique<Extra::ChildNames>();
         for (auto& each : children_) CountChildName(each->name_, +1);
     }
     if (tree_) {
@@ -142,7 +188,7 @@ std::unique_ptr<Node> Node::RemoveChild(Node* child) {
 }
 
 void Node::ReindexFrom(size_t start) {
-    for (size_t i = start; i < children_.size(); ++i) children_[i]->indexInParent_ = i;
+    for (size_t i = start; i < children_.size(); ++i) children_[i]->indexInParent_ = static_cast<uint32_t>(i);
 }
 
 void Node::MoveChild(Node* child, size_t index) {
@@ -162,7 +208,8 @@ void Node::MoveChild(Node* child, size_t index) {
 
 void Node::MarkGroupsDirtyRecursive() {
     if (!tree_) return;
-    for (auto& g : groups_) tree_->MarkGroupDirty(g);
+    if (extra_)
+        for (auto& g : extra_->groups) tree_->MarkGroupDirty(g);
     for (auto& c : children_) c->MarkGroupsDirtyRecursive();
 }
 
@@ -198,25 +245,28 @@ Node* Node::FindChild(std::string_view name, bool recursive) const {
 
 void Node::SetUniqueName(bool unique) {
     uniqueName_ = unique;
-    Node* o = owner_.Get();
+    Node* o = GetOwner();
     if (!o) return;
-    auto it = o->uniqueNodes_.find(name_);
+    auto& uniqueNodes = o->More().uniqueNodes;
+    auto it = uniqueNodes.find(name_);
     if (unique) {
-        if (it != o->uniqueNodes_.end() && it->second.Get() && it->second.Get() != this)
+        if (it != uniqueNodes.end() && it->second.Get() && it->second.Get() != this)
             LogLine("unique name '" + name_ + "' is used twice in scene '" + o->GetName() +
                     "'; the last one wins");
-        o->uniqueNodes_[name_] = this;
-    } else if (it != o->uniqueNodes_.end() && it->second.Get() == this) {
-        o->uniqueNodes_.erase(it);
+        uniqueNodes[name_] = this;
+    } else if (it != uniqueNodes.end() && it->second.Get() == this) {
+        uniqueNodes.erase(it);
     }
 }
 
 Node* Node::FindUnique(std::string_view name) const {
-    const Node* scope = owner_.Get() ? owner_.Get() : this;
+    const Node* owner = GetOwner();
+    const Node* scope = owner ? owner : this;
     // A scene root looks among its own scene's nodes first.
     for (const Node* s : {this, scope}) {
-        auto it = s->uniqueNodes_.find(std::string(name));
-        if (it != s->uniqueNodes_.end())
+        if (!s->extra_) continue;
+        auto it = s->extra_->uniqueNodes.find(std::string(name));
+        if (it != s->extra_->uniqueNodes.end())
             if (Node* n = it->second.Get()) return n;
     }
     return nullptr;
@@ -307,19 +357,21 @@ bool Node::CanProcess() const {
 
 void Node::AddToGroup(const std::string& group) {
     if (IsInGroup(group)) return;
-    groups_.push_back(group);
+    More().groups.push_back(group);
     if (tree_) tree_->RegisterGroup(group, this);
 }
 
 void Node::RemoveFromGroup(const std::string& group) {
-    auto it = std::find(groups_.begin(), groups_.end(), group);
-    if (it == groups_.end()) return;
-    groups_.erase(it);
+    if (!extra_) return;
+    auto& groups = extra_->groups;
+    auto it = std::find(groups.begin(), groups.end(), group);
+    if (it == groups.end()) return;
+    groups.erase(it);
     if (tree_) tree_->UnregisterGroup(group, this);
 }
 
 bool Node::IsInGroup(std::string_view group) const {
-    for (auto& g : groups_)
+    for (auto& g : GetGroups())
         if (g == group) return true;
     return false;
 }
@@ -336,19 +388,21 @@ std::shared_ptr<Tween> Node::CreateTween() {
 }
 
 void Node::StartTask(Task task) {
-    if (!tasks_) tasks_ = std::make_unique<TaskSet>();
-    tasks_->Start(this, std::move(task));
+    Extra& extra = More();
+    if (!extra.tasks) extra.tasks = std::make_unique<TaskSet>();
+    extra.tasks->Start(this, std::move(task));
 }
 
 size_t Node::RunningTaskCount() const {
-    return tasks_ ? tasks_->Count() : 0;
+    return extra_ && extra_->tasks ? extra_->tasks->Count() : 0;
 }
 
 void Node::PropagateEnterTree(SceneTree* tree) {
     // A child added by an ancestor's enter hook has entered already.
     if (tree_) return;
     tree_ = tree;
-    for (auto& g : groups_) tree_->RegisterGroup(g, this);
+    if (extra_)
+        for (auto& g : extra_->groups) tree_->RegisterGroup(g, this);
     OnEnterTree();
     treeEntered.Emit();
     // A child may be removed by a parent's enter hook; index loop keeps that safe.
@@ -370,7 +424,8 @@ void Node::PropagateExitTree() {
     if (!tree_) return;
     treeExiting.Emit();
     OnExitTree();
-    for (auto& g : groups_) tree_->UnregisterGroup(g, this);
+    if (extra_)
+        for (auto& g : extra_->groups) tree_->UnregisterGroup(g, this);
     tree_ = nullptr;
 }
 

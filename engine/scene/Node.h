@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,33 @@ ENG_ENUM(ProcessMode, Inherit, Pausable, WhenPaused, Always, Disabled)
 /// Notifications: enter tree (parent first), ready once (children first), exit tree (children first).
 class Node : public Object {
     ENG_CLASS(Node, Object)
+
+    // What the frame walk reads of every node sits first, in the cache line of the vtable pointer;
+    // what frames rarely read (groups, scene bookkeeping, tasks, child-name counts) is out of line,
+    // so a node is about three cache lines and the fields of its subclass follow closely.
+    Node* parent_ = nullptr;
+    SceneTree* tree_ = nullptr;
+    uint32_t indexInParent_ = 0;
+
+protected:
+    bool canvasItem_ = false;
+    bool node2D_ = false;
+
+private:
+    bool processOn_ = true;
+    bool physicsOn_ = true;
+    bool inputOn_ = true;
+    bool listed_ = false;         // in the tree's process list
+    bool noPhysicsStep_ = false;  // its PhysicsProcess is the empty base one
+    bool queuedFree_ = false;
+    bool uniqueName_ = false;
+    bool ready_ = false;
+    ProcessMode processMode_ = ProcessMode::Inherit;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::string name_;
+    struct Extra;
+    std::unique_ptr<Extra> extra_;
+
 public:
     Node();
     explicit Node(std::string name);
@@ -80,12 +108,12 @@ public:
     bool IsQueuedForDeletion() const { return queuedFree_; }
 
     // Scene bookkeeping: the scene root that instanced this node, and the scene it is the root of.
-    Node* GetOwner() const { return owner_.Get(); }
-    void SetOwner(Node* owner) { owner_ = owner; }
+    Node* GetOwner() const;
+    void SetOwner(Node* owner);
     bool IsUniqueName() const { return uniqueName_; }
     void SetUniqueName(bool unique);
-    const std::string& GetSceneFilePath() const { return sceneFilePath_; }
-    void SetSceneFilePath(std::string path) { sceneFilePath_ = std::move(path); }
+    const std::string& GetSceneFilePath() const;
+    void SetSceneFilePath(std::string path);
 
     // Processing.
     ProcessMode GetProcessMode() const { return processMode_; }
@@ -103,7 +131,7 @@ public:
     void AddToGroup(const std::string& group);
     void RemoveFromGroup(const std::string& group);
     bool IsInGroup(std::string_view group) const;
-    const std::vector<std::string>& GetGroups() const { return groups_; }
+    const std::vector<std::string>& GetGroups() const;
 
     /// Runs fn at the end of this frame unless this node is freed first.
     void CallDeferred(std::function<void()> fn);
@@ -130,9 +158,6 @@ protected:
     virtual void OnReady() {}
     virtual void OnExitTree() {}
 
-    bool canvasItem_ = false;
-    bool node2D_ = false;
-
 public:
     virtual void Process(double) {}
     /// Only nodes that override this are walked at physics ticks: reaching this empty version tells
@@ -157,33 +182,8 @@ private:
     void ReindexFrom(size_t start);
     void MarkGroupsDirtyRecursive();
 
-    // What the frame walk reads of every node sits first, in the cache line of the vtable pointer.
-    Node* parent_ = nullptr;
-    SceneTree* tree_ = nullptr;
-    bool processOn_ = true;
-    bool physicsOn_ = true;
-    bool inputOn_ = true;
-    bool listed_ = false;         // in the tree's process list
-    bool noPhysicsStep_ = false;  // its PhysicsProcess is the empty base one
-    bool queuedFree_ = false;
-    ProcessMode processMode_ = ProcessMode::Inherit;
-    std::string name_;
-    std::vector<std::unique_ptr<Node>> children_;
-    size_t indexInParent_ = 0;
-    std::vector<std::string> groups_;
-    Weak<Node> owner_;
-    std::string sceneFilePath_;
-    bool uniqueName_ = false;
-    bool ready_ = false;
-    std::unique_ptr<TaskSet> tasks_;
-    std::unordered_map<std::string, Weak<Node>> uniqueNodes_;  // filled on a scene's root
-    // Children's names counted once a node has many children (a battle layer full of shots of one
-    // scene), so naming a new child costs no scan of its siblings.
-    struct ChildNames {
-        std::unordered_map<std::string, uint32_t> count;
-        std::unordered_map<std::string, uint32_t> nextSuffix;
-    };
-    std::unique_ptr<ChildNames> childNames_;
+    Extra& More();  // made on first use
+
     [[no_unique_address]] LiveCounted<live::Nodes> liveCount_;
 };
 
