@@ -18,9 +18,12 @@ struct Node::Extra {
     std::unordered_map<std::string, Weak<Node>> uniqueNodes;  // filled on a scene's root
     // Children's names counted once a node has many children (a battle layer full of shots of one
     // scene), so naming a new child costs no scan of its siblings.
+    // A name whose count drops to zero stays listed, so a name that comes back (a pooled node
+    // returning to its layer) costs no allocation; they are swept once they outnumber the children.
     struct ChildNames {
         std::unordered_map<std::string, uint32_t> count;
         std::unordered_map<std::string, uint32_t> nextSuffix;
+        size_t unused = 0;
     };
     std::unique_ptr<ChildNames> childNames;
 };
@@ -108,7 +111,11 @@ constexpr size_t kCountNamesFrom = 32;
 }
 
 bool Node::ChildNameTaken(const std::string& name) const {
-    if (extra_ && extra_->childNames) return extra_->childNames->count.contains(name);
+    if (extra_ && extra_->childNames) {
+        auto& count = extra_->childNames->count;
+        auto it = count.find(name);
+        return it != count.end() && it->second > 0;
+    }
     for (auto& c : children_)
         if (c->name_ == name) return true;
     return false;
@@ -116,15 +123,18 @@ bool Node::ChildNameTaken(const std::string& name) const {
 
 void Node::CountChildName(const std::string& name, int delta) {
     if (!extra_ || !extra_->childNames) return;
-    auto& count = extra_->childNames->count;
+    Extra::ChildNames& names = *extra_->childNames;
+    auto& count = names.count;
     auto it = count.find(name);
     if (delta > 0) {
         if (it == count.end())
             count.emplace(name, 1);
-        else
-            ++it->second;
-    } else if (it != count.end() && --it->second == 0) {
-        count.erase(it);
+        else if (it->second++ == 0)
+            --names.unused;
+    } else if (it != count.end() && it->second > 0 && --it->second == 0 &&
+               ++names.unused > children_.size() + 64) {
+        std::erase_if(count, [](const auto& entry) { return entry.second == 0; });
+        names.unused = 0;
     }
 }
 
@@ -178,10 +188,10 @@ std::unique_ptr<Node> Node::RemoveChild(Node* child) {
     if (child->parent_ != this) return nullptr;
     // Unlisted while still linked in, so its place in tree order can be found.
     if (tree_) tree_->SubtreeRemoved(child);
-    size_t idx = child->indexInParent_;
+    size_t idx = PlaceOf(child);
     std::unique_ptr<Node> out = std::move(children_[idx]);
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(idx));
-    ReindexFrom(idx);
+    reindexFrom_ = std::min(reindexFrom_, static_cast<uint32_t>(idx));
     CountChildName(out->name_, -1);
     out->parent_ = nullptr;
     return out;
@@ -189,11 +199,23 @@ std::unique_ptr<Node> Node::RemoveChild(Node* child) {
 
 void Node::ReindexFrom(size_t start) {
     for (size_t i = start; i < children_.size(); ++i) children_[i]->indexInParent_ = static_cast<uint32_t>(i);
+    reindexFrom_ = UINT32_MAX;
+}
+
+size_t Node::PlaceOf(const Node* child) const {
+    size_t i = child->indexInParent_;
+    if (i < reindexFrom_) return i;
+    // Only removals happened since the indices were exact, so the child sits at or before its index,
+    // as many places before it as siblings were removed ahead of it.
+    i = std::min(i, children_.size() - 1);
+    while (children_[i].get() != child) --i;
+    return i;
 }
 
 void Node::MoveChild(Node* child, size_t index) {
     if (!child || child->parent_ != this) return;
     if (index >= children_.size()) index = children_.size() - 1;
+    if (reindexFrom_ != UINT32_MAX) ReindexFrom(reindexFrom_);
     size_t from = child->indexInParent_;
     if (from == index) return;
     std::unique_ptr<Node> moving = std::move(children_[from]);

@@ -35,7 +35,11 @@ class Node : public Object {
     // so a node is about three cache lines and the fields of its subclass follow closely.
     Node* parent_ = nullptr;
     SceneTree* tree_ = nullptr;
+    // Removing a child leaves the indices of the children after it as they were, so freeing one of
+    // thousands of siblings (a shot in a full layer) costs no walk over the rest: from reindexFrom_
+    // on, an index may be past its child's true place (never before it) and is made exact on read.
     uint32_t indexInParent_ = 0;
+    uint32_t reindexFrom_ = UINT32_MAX;
 
 protected:
     bool canvasItem_ = false;
@@ -73,7 +77,11 @@ public:
     Node* GetChild(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
     const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
     /// Position among the parent's children, -1 without a parent.
-    int GetIndex() const { return parent_ ? static_cast<int>(indexInParent_) : -1; }
+    int GetIndex() const {
+        if (!parent_) return -1;
+        if (indexInParent_ >= parent_->reindexFrom_) parent_->ReindexFrom(parent_->reindexFrom_);
+        return static_cast<int>(indexInParent_);
+    }
 
     /// Adds a child at the end (a name already taken among the siblings gets a number appended).
     Node* AddChildNode(std::unique_ptr<Node> child);
@@ -180,6 +188,8 @@ private:
     bool ChildNameTaken(const std::string& name) const;
     void CountChildName(const std::string& name, int delta);
     void ReindexFrom(size_t start);
+    /// Where child sits in children_ (it must be a child).
+    size_t PlaceOf(const Node* child) const;
     void MarkGroupsDirtyRecursive();
 
     Extra& More();  // made on first use
