@@ -1,6 +1,8 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <charconv>
+#include <memory_resource>
 
 #include "engine/core/ClassDB.h"
 #include "engine/core/Log.h"
@@ -20,10 +22,14 @@ struct Node::Extra {
     // scene), so naming a new child costs no scan of its siblings.
     // A name whose count drops to zero stays listed, so a name that comes back (a pooled node
     // returning to its layer) costs no allocation; they are swept once they outnumber the children.
+    // The lists take their memory from a pool of their own, which keeps what they free: a layer
+    // whose pooled children come and go under new names allocates nothing once it has settled.
     struct ChildNames {
-        std::unordered_map<std::string, uint32_t> count;
-        std::unordered_map<std::string, uint32_t> nextSuffix;
+        std::pmr::unsynchronized_pool_resource pool;
+        std::pmr::unordered_map<std::pmr::string, uint32_t> count{&pool};
+        std::pmr::unordered_map<std::pmr::string, uint32_t> nextSuffix{&pool};
         size_t unused = 0;
+        std::pmr::string Key(const std::string& name) { return std::pmr::string(name, &pool); }
     };
     std::unique_ptr<ChildNames> childNames;
 };
@@ -112,9 +118,9 @@ constexpr size_t kCountNamesFrom = 32;
 
 bool Node::ChildNameTaken(const std::string& name) const {
     if (extra_ && extra_->childNames) {
-        auto& count = extra_->childNames->count;
-        auto it = count.find(name);
-        return it != count.end() && it->second > 0;
+        Extra::ChildNames& names = *extra_->childNames;
+        auto it = names.count.find(names.Key(name));
+        return it != names.count.end() && it->second > 0;
     }
     for (auto& c : children_)
         if (c->name_ == name) return true;
@@ -125,10 +131,10 @@ void Node::CountChildName(const std::string& name, int delta) {
     if (!extra_ || !extra_->childNames) return;
     Extra::ChildNames& names = *extra_->childNames;
     auto& count = names.count;
-    auto it = count.find(name);
+    auto it = count.find(names.Key(name));
     if (delta > 0) {
         if (it == count.end())
-            count.emplace(name, 1);
+            count.emplace(names.Key(name), 1);
         else if (it->second++ == 0)
             --names.unused;
     } else if (it != count.end() && it->second > 0 && --it->second == 0 &&
@@ -138,20 +144,32 @@ void Node::CountChildName(const std::string& name, int delta) {
     }
 }
 
-std::string Node::UniqueChildName(const std::string& base) {
+const std::string& Node::UniqueChildName(const std::string& base) {
     if (!ChildNameTaken(base)) return base;
     // With counted names, numbering resumes where it left off for this base instead of from 2.
     Extra::ChildNames* names = extra_ ? extra_->childNames.get() : nullptr;
     uint32_t first = 2;
     if (names)
-        if (auto it = names->nextSuffix.find(base); it != names->nextSuffix.end()) first = it->second;
+        if (auto it = names->nextSuffix.find(names->Key(base)); it != names->nextSuffix.end())
+            first = it->second;
+    // Built in one buffer kept for the run, so trying a name allocates nothing.
+    static auto* candidate = new std::string();
     for (uint32_t i = first;; ++i) {
-        std::string n = base + std::to_string(i);
-        if (!ChildNameTaken(n)) {
-            if (names) names->nextSuffix[base] = i + 1;
-            return n;
+        char digits[16];
+        auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+        candidate->assign(base).append(digits, end);
+        if (!ChildNameTaken(*candidate)) {
+            if (names) names->nextSuffix[names->Key(base)] = i + 1;
+            return *candidate;
         }
     }
+}
+
+void Node::Rename(const std::string& name) {
+    Node* owner = uniqueName_ ? GetOwner() : nullptr;
+    if (owner) owner->More().uniqueNodes.erase(name_);
+    name_.assign(name);
+    if (owner) owner->More().uniqueNodes[name_] = this;
 }
 
 Node* Node::AddChildNode(std::unique_ptr<Node> child) {
@@ -161,8 +179,9 @@ Node* Node::AddChildNode(std::unique_ptr<Node> child) {
         return nullptr;
     }
     Node* c = child.get();
-    // Through SetName, so a unique name registered under the old name follows the change.
-    if (std::string n = UniqueChildName(c->name_); n != c->name_) c->SetName(std::move(n));
+    // A unique name registered under the old name follows the change. The new name is copied into
+    // the child's own string, whose room a pooled node's earlier numbered name already made.
+    if (const std::string& n = UniqueChildName(c->name_); &n != &c->name_) c->Rename(n);
     c->parent_ = this;
     c->indexInParent_ = static_cast<uint32_t>(children_.size());
     children_.push_back(std::move(child));

@@ -184,7 +184,10 @@ private:
     void PrepareFree();
     void KillTasksRecursive();
     void SetTreeRecursive(SceneTree* tree);
-    std::string UniqueChildName(const std::string& base);
+    /// base when no child has it, else base numbered (in a buffer the next call overwrites).
+    const std::string& UniqueChildName(const std::string& base);
+    /// Renames a node that has no parent yet.
+    void Rename(const std::string& name);
     bool ChildNameTaken(const std::string& name) const;
     void CountChildName(const std::string& name, int delta);
     void ReindexFrom(size_t start);
