@@ -72,6 +72,7 @@ void TutorialManager::TutorialClear() {
 
 void TutorialManager::Process(double) {
     if (!stepExe || !currentTutoroal) return;
+    if (eng::SceneTree* tree = GetTree(); tree && tree->GetFrame() == unpolledFrame_) return;
     // The step is held alive here: meeting it may end the tutorial that holds it.
     std::shared_ptr<TutorialStepConfig> step = currentTutoroal->GetTutorialStep(currentStep);
     if (step && !step->Step()) return;
@@ -128,6 +129,9 @@ eng::Task TutorialManager::WaitMessageOver(std::shared_ptr<BroadCastConfig> mess
         if (!MessagePending(*message)) break;
     }
     StepOver();
+    // The banner's time-out comes within this frame's walk, before or after this service's poll;
+    // either way the new step is first polled in the next frame.
+    if (eng::SceneTree* tree = GetTree()) unpolledFrame_ = tree->GetFrame();
 }
 
 }  // namespace game

@@ -53,6 +53,8 @@ private:
 
     /// Names the current run: a wait begun by an earlier run does nothing when it ends.
     uint64_t run_ = 0;
+    /// The frame in which a step started after a wait; it is not polled in that frame.
+    uint64_t unpolledFrame_ = UINT64_MAX;
     /// Owns the wait for the banner, so clearing the tutorial ends that wait with it.
     eng::Weak<eng::Node> waiter_;
 };
