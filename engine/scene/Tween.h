@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumInfo.h"
 #include "engine/core/Handle.h"
 #include "engine/core/LiveCount.h"
 #include "engine/core/Signal.h"
@@ -16,6 +17,8 @@ class Object;
 
 enum class Trans { Linear, Sine, Quint, Quart, Quad, Expo, Elastic, Cubic, Circ, Bounce, Back };
 enum class Ease { In, Out, InOut, OutIn };
+ENG_ENUM(Trans, Linear, Sine, Quint, Quart, Quad, Expo, Elastic, Cubic, Circ, Bounce, Back)
+ENG_ENUM(Ease, In, Out, InOut, OutIn)
 
 /// Eased progress of t in [0, 1].
 double ApplyEasing(Trans trans, Ease ease, double t);

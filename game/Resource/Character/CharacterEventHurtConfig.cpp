@@ -27,8 +27,8 @@ void CharacterEventHurtConfig::Apply(BattleCharacter* target, double damage) {
         target->FlaterDestroy();
     } else if (effect == EFFECTTYPE::FIRE) {
         target->AshDestroy();
-        if (eng::Timer* t = target->speedDownTimer.Get()) t->Stop();
-        if (eng::Timer* t = target->frazeTimer.Get()) t->Stop();
+        if (eng::Timer* t = target->status.speedDownTimer.Get()) t->Stop();
+        if (eng::Timer* t = target->status.frazeTimer.Get()) t->Stop();
     }
 }
 

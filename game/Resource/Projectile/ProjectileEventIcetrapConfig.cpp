@@ -19,8 +19,7 @@ void ProjectileEventIcetrapConfig::Execute(BattleProjectile* projectile, BattleC
     if (!target || IsNearDeathZombie(target)) return;
     if (!PassesFrontBlock(frontBlock, projectile, target) || !(Roll() <= percentage)) return;
     target->Icetrap(time, speedDownTime);
-    eng::Timer* timer = target->frazeTimer.Get();
-    if (timer && !timer->IsStopped())
+    if (target->status.Frozen())
         if (AudioManager* audio = AudioManager::Instance()) audio->AudioMemberPlay("Frozen");
 }
 

@@ -15,13 +15,9 @@ ENG_REGISTER(game::ProjectileEventSpeedDownConfig, "ProjectileEventSpeedDownConf
 void ProjectileEventSpeedDownConfig::Execute(BattleProjectile* projectile, BattleCharacter*,
                                              BattleCharacter* target, bool) {
     if (!target || !PassesFrontBlock(frontBlock, projectile, target)) return;
-    auto running = [target] {
-        eng::Timer* timer = target->speedDownTimer.Get();
-        return timer && !timer->IsStopped();
-    };
-    bool before = running();
+    bool before = target->status.Slowed();
     target->SpeedDown(time);
-    if (!before && running())
+    if (!before && target->status.Slowed())
         if (AudioManager* audio = AudioManager::Instance()) audio->AudioMemberPlay("Frozen");
 }
 

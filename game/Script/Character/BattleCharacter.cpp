@@ -77,8 +77,6 @@ constexpr double kFieldRight = 1600.0;
 constexpr double kFieldTop = -200.0;
 constexpr double kFieldBottom = 800.0;
 
-constexpr double kInstantStatus = 1e-6;
-
 // A cell-array coordinate: -1 addresses the off-field last column or row.
 int CellIndex(double v) {
     int i = static_cast<int>(std::floor(v));
@@ -89,37 +87,26 @@ bool InCellArray(int i) {
     return i >= 0 && i < BattleManagerControl::kCellArraySize;
 }
 
-void StartStatus(eng::Timer* timer, double time) {
-    if (!timer) return;
-    // A status of no length ends on the next frame, with its time-out (a Timer would otherwise
-    // reuse its last wait).
-    if (!(time > 0.0)) time = kInstantStatus;
-    timer->Start(time);
-}
-
-bool Running(const eng::Weak<eng::Timer>& timer) {
-    eng::Timer* t = timer.Get();
-    return t && !t->IsStopped();
-}
-
 }  // namespace
 
 BattleManager* BattleCharacter::Battle() const {
-    // Looked up once per tree: the frame step asks for the facade several times.
-    eng::SceneTree* tree = GetTree();
-    BattleManager* cached = battle_.Get();
-    if (cached && tree && cached->GetTree() == tree) return cached;
-    BattleManager* found = BattleManager::Find(tree);
-    if (tree) battle_ = found;
-    return found;
+    return context_.Battle(GetTree());
 }
 
 BattleManagerControl* BattleCharacter::Control() const {
-    BattleManager* battle = Battle();
-    return battle ? battle->GetBattleControl() : nullptr;
+    return context_.Control(GetTree());
+}
+
+ObjectManager* BattleCharacter::Pools() const {
+    return context_.Pools(GetTree());
+}
+
+AudioManager* BattleCharacter::Audio() const {
+    return context_.Audio(GetTree());
 }
 
 void BattleCharacter::OnReady() {
+    context_.Resolve(GetTree());
     JoinGroups();
     if (eng::CanvasGroup* group = spriteGroup.Get()) {
         if (auto material = eng::ResourceLoader::Load<ShaderMaterial>(kMaterialPath))
@@ -145,17 +132,7 @@ void BattleCharacter::OnReady() {
 }
 
 void BattleCharacter::MakeTimers() {
-    auto make = [this](const char* name) {
-        auto* timer = Make<eng::Timer>();
-        timer->SetName(name);
-        timer->oneShot = true;
-        return timer;
-    };
-    butterTimer = make("ButterTimer");
-    speedDownTimer = make("SpeedDownTimer");
-    frazeTimer = make("FrazeTimer");
-    stopTimer = make("StopTimer");
-    backTimer = make("BackTimer");
+    status.MakeTimers(this);
     frazeTimer->timeout.Connect(this, [this] { OnFrazeTimeout(); });
     backTimer->timeout.Connect(this, [this] { OnBackTimeout(); });
 }
@@ -175,12 +152,10 @@ double BattleCharacter::Hurt(double num, const HurtShot* projectileConfig, bool 
     if (brightTween) brightTween->Kill();
     Bright();
     if (!isAoeTarget && hitAudio)
-        if (AudioManager* audio = AudioManager::Instance()) audio->AudioPlay(hitAudio, "Sfx");
+        if (AudioManager* audio = Audio()) audio->AudioPlay(hitAudio, "Sfx");
     if (projectileConfig && projectileConfig->fire) {
         // Fire thaws at once: no ice break, and no slow that was to follow the freeze.
-        if (eng::Timer* t = frazeTimer.Get()) t->Stop();
-        if (eng::Timer* t = speedDownTimer.Get()) t->Stop();
-        pendingSpeedDown_.clear();
+        status.Thaw();
     }
     return instance->HpDecrease(num, projectileConfig, isAoeTarget);
 }
@@ -205,31 +180,27 @@ bool BattleCharacter::AcceptsStatus(bool permission) const {
 
 void BattleCharacter::Icetrap(double time, double speedDownTime) {
     if (!AcceptsStatus(instance && instance->canFraze)) return;
-    StartStatus(frazeTimer.Get(), time);
-    if (speedDownTime > 0.0) pendingSpeedDown_.push_back(speedDownTime);
+    status.Freeze(time, speedDownTime);
 }
 
 void BattleCharacter::OnFrazeTimeout() {
     PoolTake(kIcetrapScene, this, GetGlobalPosition());
-    std::vector<double> follow;
-    follow.swap(pendingSpeedDown_);
-    for (double time : follow) SpeedDown(time);
+    for (double time : status.TakeFollowingSlows()) SpeedDown(time);
 }
 
 void BattleCharacter::Stop(double time) {
-    StartStatus(stopTimer.Get(), time);
+    status.Stop(time);
 }
 
 void BattleCharacter::Back(double time) {
     spriteScaleRemember = spriteScale;
     scale.x = -scale.x;
-    ++pendingBackUndo_;
-    StartStatus(backTimer.Get(), time);
+    status.Back(time);
 }
 
 void BattleCharacter::OnBackTimeout() {
     // Every call made since the last time-out is undone now, so the facing ends as before the first.
-    for (; pendingBackUndo_ > 0; --pendingBackUndo_) {
+    for (int turns = status.TakeTurnsToUndo(); turns > 0; --turns) {
         spriteScale = spriteScaleRemember;
         scale.x = -scale.x;
     }
@@ -237,14 +208,12 @@ void BattleCharacter::OnBackTimeout() {
 
 void BattleCharacter::Butter(double time) {
     if (!AcceptsStatus(instance && instance->canButter)) return;
-    StartStatus(butterTimer.Get(), time);
+    status.Butter(time);
 }
 
 void BattleCharacter::SpeedDown(double time) {
     if (!AcceptsStatus(instance && instance->canSpeedDown)) return;
-    eng::Timer* timer = speedDownTimer.Get();
-    // Slowing only ever lengthens.
-    if (timer && timer->GetTimeLeft() < time) StartStatus(timer, time);
+    status.SpeedDown(time);
 }
 
 void BattleCharacter::CoverSet(bool open) {
@@ -269,7 +238,7 @@ std::shared_ptr<eng::Tween> BattleCharacter::Bright(double init, double delay, d
 
 void BattleCharacter::PlayLimbsPop() {
     auto sound = eng::AudioStream::Load(kLimbsPopSound);
-    if (AudioManager* audio = AudioManager::Instance()) audio->AudioPlay(sound, "Sfx");
+    if (AudioManager* audio = Audio()) audio->AudioPlay(sound, "Sfx");
 }
 
 void BattleCharacter::BreakPartCreate(const std::string& breakPartName, eng::Node2D* posNode,
@@ -424,8 +393,7 @@ eng::Node* BattleCharacter::PoolTake(const std::string& scenePath, eng::Node* pa
 
 eng::Node* BattleCharacter::PoolTake(const std::shared_ptr<eng::PackedScene>& scene, eng::Node* parent,
                                      eng::Vec2 globalPos, bool callInit) {
-    eng::SceneTree* tree = GetTree();
-    auto* pools = tree ? tree->GetServiceAs<ObjectManager>("ObjectManager") : nullptr;
+    ObjectManager* pools = Pools();
     if (!scene || !pools || !parent) return nullptr;
     eng::Node* node = pools->PoolPop(scene, parent);
     if (auto* placed = dynamic_cast<eng::Node2D*>(node)) placed->SetGlobalPosition(globalPos);
@@ -440,12 +408,12 @@ void BattleCharacter::Process(double delta) {
     ApplyLevelScales(speed);
 
     bool cold = false;
-    if (instance && instance->canSpeedDown && Running(speedDownTimer)) {
+    if (instance && instance->canSpeedDown && status.Slowed()) {
         cold = true;
         speed *= 0.5;
     }
     if (instance && instance->canFraze) {
-        bool frozen = Running(frazeTimer);
+        bool frozen = status.Frozen();
         if (eng::CanvasItem* ice = spriteIcetrap.Get()) ice->SetVisible(frozen);
         if (frozen) {
             cold = true;
@@ -453,11 +421,11 @@ void BattleCharacter::Process(double delta) {
         }
     }
     if (instance && instance->canButter) {
-        bool buttered = Running(butterTimer);
+        bool buttered = status.Buttered();
         if (eng::CanvasItem* butter = spriteButter.Get()) butter->SetVisible(buttered);
         if (buttered) speed = 0.0;
     }
-    if (Running(stopTimer)) speed = 0.0;
+    if (status.Stopped()) speed = 0.0;
     if (riseTween && riseTween->IsValid()) speed = 0.0;
     animeScale = std::clamp(speed, 0.0, 1000.0);
 
@@ -473,8 +441,8 @@ void BattleCharacter::Process(double delta) {
 void BattleCharacter::StepGroundHeight(double delta) {
     if (gridPos.x == -1.0 && gridPos.y == -1.0) return;
     BattleManager* battle = Battle();
-    BattleManagerControl* control = battle ? battle->GetBattleControl() : nullptr;
-    if (!control) return;
+    BattleManagerControl* control = Control();
+    if (!battle || !control) return;
     eng::Vec2 num = battle->GetBattleGridNum();
     if (gridPos.x > num.x - 1 || gridPos.y > num.y - 1) return;
     int column = CellIndex(gridPos.x);

@@ -16,12 +16,16 @@
 #include "game/Core/CharacterTypes.h"
 #include "game/Resource/Character/BreakPartConfig.h"
 #include "game/Resource/Character/CharacterConfig.h"
+#include "game/Script/Character/BattleContext.h"
 #include "game/Script/Character/CharacterInstance.h"
+#include "game/Script/Character/CharacterStatus.h"
 
 namespace game {
 
+class AudioManager;
 class BattleManager;
 class BattleManagerControl;
+class ObjectManager;
 
 /// What Hurt reads of the shot that lands: the hit-point model's traits, and whether the shot is of
 /// the fire type (which ends freezing and slowing).
@@ -79,8 +83,14 @@ public:
     eng::Vec2 shadowSavePos{};
     eng::Vec2 shadowSaveScale{1.0, 1.0};
     std::unordered_map<std::string, std::shared_ptr<BreakPartConfig>> breakPartDictionary;
-    /// A status holds exactly while its timer runs.
-    eng::Weak<eng::Timer> butterTimer, speedDownTimer, frazeTimer, stopTimer, backTimer;
+    /// The timed statuses; a status holds exactly while its timer runs.
+    CharacterStatus status;
+    /// The status timers under their old names, for callers that read them directly.
+    eng::Weak<eng::Timer>& butterTimer = status.butterTimer;
+    eng::Weak<eng::Timer>& speedDownTimer = status.speedDownTimer;
+    eng::Weak<eng::Timer>& frazeTimer = status.frazeTimer;
+    eng::Weak<eng::Timer>& stopTimer = status.stopTimer;
+    eng::Weak<eng::Timer>& backTimer = status.backTimer;
     std::shared_ptr<eng::Tween> brightTween;
     std::shared_ptr<eng::Tween> riseTween;
     bool charm = false;
@@ -151,8 +161,12 @@ protected:
     /// Called when a rise finishes; the mode it leaves.
     virtual PROCESS ModeAfterRise() const { return PROCESS::DEFAULT; }
 
+    /// The battle facade, its registered control, the pools and the sound service, resolved when
+    /// the character becomes ready.
     BattleManager* Battle() const;
     BattleManagerControl* Control() const;
+    ObjectManager* Pools() const;
+    AudioManager* Audio() const;
     /// Takes an instance of the scene from the pool under parent and calls its Init.
     eng::Node* PoolTake(const std::string& scenePath, eng::Node* parent, eng::Vec2 globalPos);
     eng::Node* PoolTake(const std::shared_ptr<eng::PackedScene>& scene, eng::Node* parent,
@@ -173,16 +187,12 @@ private:
     eng::Task DestroyAfter(double seconds);
     eng::Vec2 SpriteGroupGlobal() const;
 
-    /// The battle facade, found once (see Battle()).
-    mutable eng::Weak<BattleManager> battle_;
+    mutable BattleContext context_;
 
 protected:
     Kind kind_ = Kind::OTHER;
 
 private:
-    /// Slows that follow freezes at the freeze timer's next time-out.
-    std::vector<double> pendingSpeedDown_;
-    int pendingBackUndo_ = 0;
     bool destroyed_ = false;
     bool destroying_ = false;
 };

@@ -43,8 +43,7 @@ eng::Task BattleTombstone::ShowPictures() {
 
 void BattleTombstone::Process(double) {
     // No speed, height, shadow or off-field work: the tombstone only keeps its cell pointing at it.
-    BattleManager* battle = Battle();
-    BattleManagerControl* control = battle ? battle->GetBattleControl() : nullptr;
+    BattleManagerControl* control = Control();
     if (!control) return;
     int column = static_cast<int>(std::floor(gridPos.x));
     int row = static_cast<int>(std::floor(gridPos.y));

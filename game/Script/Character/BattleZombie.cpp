@@ -62,7 +62,7 @@ void BattleZombie::Process(double delta) {
     if (!instance) return;
     double threshold = NearDeathThreshold();
     if (instance->hp > threshold) return;
-    if (eng::Timer* butter = butterTimer.Get()) butter->Stop();
+    if (eng::Timer* butter = status.butterTimer.Get()) butter->Stop();
     if (!instance->nearDie) NearDie();
     instance->nearDie = true;
     // Bleeds half the threshold per second, past its armour.
@@ -84,7 +84,7 @@ void BattleZombie::NearDie() {
     }
     if (battle->zombieDropSun > 0.0) CreateSun(std::floor(battle->zombieDropSun / divisor));
     if (battle->zombieDropExp > 0.0)
-        if (BattleManagerControl* control = battle->GetBattleControl())
+        if (BattleManagerControl* control = Control())
             control->AddExp(static_cast<int>(std::floor(battle->zombieDropExp / divisor)));
 }
 
@@ -120,7 +120,7 @@ void BattleZombie::OnDestroy() {
     eng::SceneTree* tree = GetTree();
     if (battle && tree && battle->zombieDieCreateTombstone && gridPos.x > 2 &&
         tree->GetRandom().Randf() <= kTombstoneChance)
-        if (BattleManagerControl* control = battle->GetBattleControl()) control->CreateTombstone(gridPos);
+        if (BattleManagerControl* control = Control()) control->CreateTombstone(gridPos);
     BattleCharacter::OnDestroy();
 }
 
