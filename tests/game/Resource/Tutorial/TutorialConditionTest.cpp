@@ -1,0 +1,92 @@
+#include "game/Resource/Tutorial/Condition/TutorialConditionConfig.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/resource/Json.h"
+#include "game/Resource/Packet/PacketConfig.h"
+#include "game/Resource/Tutorial/TutorialStepConfig.h"
+#include "tests/game/Script/Character/BattleFieldFixture.h"
+
+namespace gametest {
+namespace {
+
+/// The lawn with what the tutorial reads of the plant control: the held card and the movers.
+class TutorialLawn : public FieldControl {
+public:
+    std::shared_ptr<game::PacketConfig> GetChoosePacketConfig() override { return choosePacket; }
+    eng::Vec2 GetMovePos(int player) override { return movePos[static_cast<size_t>(player)]; }
+
+    std::shared_ptr<game::PacketConfig> choosePacket;
+    std::array<eng::Vec2, kMoverNum> movePos{eng::Vec2(-1, -1), eng::Vec2(-1, -1), eng::Vec2(-1, -1)};
+};
+
+class TutorialConditionTest : public BattleField {
+protected:
+    void SetUp() override {
+        BattleField::SetUp();
+        lawn = tree->GetRoot()->AddChild(std::make_unique<TutorialLawn>());
+        battle->SetBattleControl(lawn);
+    }
+    static std::shared_ptr<game::TutorialConditionConfig> Condition(const std::string& json) {
+        return std::dynamic_pointer_cast<game::TutorialConditionConfig>(eng::ResourceLoader::BuildRecord(
+            eng::Json::parse(json), &game::TutorialConditionConfig::StaticClass(), ""));
+    }
+
+    TutorialLawn* lawn = nullptr;
+};
+
+TEST_F(TutorialConditionTest, PickPacketHoldsForTheCardsOwnRecordOnly) {
+    auto pick = Condition(
+        R"({"class": "TutorialConditionPickPacketConfig", "packet": "Resource/Packet/Data/PeaShooterSingle"})");
+    ASSERT_TRUE(pick) << log;
+    auto record = eng::ResourceLoader::Load<game::PacketConfig>("Resource/Packet/Data/PeaShooterSingle");
+    EXPECT_FALSE(pick->Step());
+    // The same file read again, outside the cache: equal, but another record.
+    auto text = eng::Paths::ReadText(eng::Paths::Resolve("Resource/Packet/Data/PeaShooterSingle"));
+    ASSERT_TRUE(text);
+    lawn->choosePacket = std::dynamic_pointer_cast<game::PacketConfig>(
+        eng::ResourceLoader::BuildRecord(eng::Json::parse(*text), &game::PacketConfig::StaticClass(), ""));
+    ASSERT_TRUE(lawn->choosePacket);
+    EXPECT_FALSE(pick->Step());
+    lawn->choosePacket = record;
+    EXPECT_TRUE(pick->Step());
+    // Without a packet named it never holds, even while nothing is held.
+    lawn->choosePacket = nullptr;
+    EXPECT_FALSE(Condition(R"({"class": "TutorialConditionPickPacketConfig"})")->Step());
+}
+
+TEST_F(TutorialConditionTest, MoverHoldsOnceAnyPlayerHasACell) {
+    auto mover = Condition(R"({"class": "TutorialConditionMoverHaveTargeConfig"})");
+    EXPECT_FALSE(mover->Step());
+    lawn->movePos[2] = {0, 3};
+    EXPECT_TRUE(mover->Step());
+    lawn->movePos[2] = {-1, -1};
+    lawn->movePos[0] = {4, 0};
+    EXPECT_TRUE(mover->Step());
+}
+
+TEST_F(TutorialConditionTest, PlantNumCountsThePlantsOfItsName) {
+    auto two =
+        Condition(R"({"class": "TutorialConditionPlantNumConfig", "plantName": "TestPlant", "num": 2})");
+    Plant({400, 245}, {1, 1});
+    Spawn<game::BattlePlant>("TestNut", {480, 245}, {2, 1});
+    EXPECT_FALSE(two->Step());
+    Plant({560, 245}, {3, 1});
+    EXPECT_TRUE(two->Step());
+}
+
+TEST_F(TutorialConditionTest, AStepChecksItsConditionsInOrderUpToTheFirstThatFails) {
+    game::TutorialStepConfig step;
+    EXPECT_TRUE(step.Step());  // no conditions: met at once
+    step.conditionList = {
+        Condition(R"({"class": "TutorialConditionPlantNumConfig", "plantName": "TestPlant"})"),
+        Condition(R"({"class": "TutorialConditionMoverHaveTargeConfig"})")};
+    EXPECT_FALSE(step.Step());
+    Plant();
+    EXPECT_FALSE(step.Step());
+    lawn->movePos[1] = {0, 0};
+    EXPECT_TRUE(step.Step());
+}
+
+}  // namespace
+}  // namespace gametest
