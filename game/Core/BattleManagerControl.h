@@ -62,6 +62,14 @@ public:
     /// Loses the battle.
     virtual void BattleFail() {}
 
+    // What tutorial conditions read of the plant control. Neutral until it exists.
+    /// Players that can steer a mover.
+    static constexpr int kMoverNum = 3;
+    /// The record of the card the player holds; none when none is held.
+    virtual std::shared_ptr<PacketConfig> GetChoosePacketConfig() { return nullptr; }
+    /// The grid position of player `player`'s mover, (-1, -1) when it has none.
+    virtual eng::Vec2 GetMovePos(int /*player*/) { return {-1.0, -1.0}; }
+
     // What level events and the level's set-up ask of the seed bank, the plant control and the
     // battle control. Neutral until those parts exist.
     /// The plant control plants `packet` at the cell, free of price and cool-down, and returns it.
@@ -75,14 +83,6 @@ public:
     /// New lawn picture, grid geometry and cell templates. Before the grid is built (a level-start
     /// event) there are no cells to template; the level's own background follows anyway.
     virtual void BackgroundSet(const std::shared_ptr<BackgroundConfig>& /*background*/) {}
-
-    // What tutorial conditions read of the plant control. Neutral until it exists.
-    /// Players that can steer a mover.
-    static constexpr int kMoverNum = 3;
-    /// The record of the card the player holds; none when none is held.
-    virtual std::shared_ptr<PacketConfig> GetChoosePacketConfig() { return nullptr; }
-    /// The grid position of player `player`'s mover, (-1, -1) when it has none.
-    virtual eng::Vec2 GetMovePos(int /*player*/) { return {-1.0, -1.0}; }
 };
 
 }  // namespace game
