@@ -2,6 +2,9 @@
 
 #include "engine/core/ClassDB.h"
 #include "game/Core/BattleManager.h"
+#include "game/Core/GameSaveManager.h"
+#include "game/Core/TutorialManager.h"
+#include "game/Prefab/Battle/BattlePacket/BattlePacket.h"
 #include "game/Prefab/GUI/BattleControl/BattleSeedBank.h"
 #include "game/Prefab/GUI/BattleControl/SunControl.h"
 
@@ -11,6 +14,7 @@ ENG_REGISTER(game::LawnTest, "LawnTest") {
     ENG_PROP(seedBankConfig);
     ENG_PROP(startSun);
     ENG_PROP(startExp);
+    ENG_PROP(tutorial);
 }
 
 void LawnTest::OnReady() {
@@ -22,6 +26,7 @@ void LawnTest::OnReady() {
     BattleManager* battle = BattleManager::Find(GetTree());
     if (!battle) return;
     battle->SetBattleControl(this);
+    if (GameSaveManager* save = GameSaveManager::Find(GetTree())) save->AwardConditionCheck();
     battle->BattleInit();
     if (SunControl* sun = sunControl.Get())
         sun->sunCollect.Connect(this, [this](int num) {
@@ -30,6 +35,7 @@ void LawnTest::OnReady() {
     if (BattleSeedBank* bank = seedBank.Get()) bank->Init(seedBankConfig, startSun, startExp);
     // The lawn has no opening: sky sun falls from the start.
     battle->battleStart = true;
+    if (TutorialManager* tutorials = TutorialManager::Find(GetTree())) tutorials->TutorialEnter(tutorial);
 }
 
 eng::Node* LawnTest::GetSunControl() {
@@ -60,6 +66,12 @@ void LawnTest::AddExp(int num) {
 
 void LawnTest::SeedBankAddPacket(const std::shared_ptr<PacketConfig>& packet) {
     if (BattleSeedBank* bank = seedBank.Get()) bank->AddPacket(packet);
+}
+
+std::shared_ptr<PacketConfig> LawnTest::GetChoosePacketConfig() {
+    BattleSeedBank* bank = seedBank.Get();
+    BattlePacket* card = bank ? bank->choosePacket.Get() : nullptr;
+    return card ? card->config : nullptr;
 }
 
 void LawnTest::SeedBankInit(const std::shared_ptr<SeedBankConfig>& config) {

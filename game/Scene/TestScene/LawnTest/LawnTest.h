@@ -5,6 +5,7 @@
 #include "engine/scene/Node2D.h"
 #include "game/Core/BattleManagerControl.h"
 #include "game/Resource/Packet/SeedBankConfig.h"
+#include "game/Resource/Tutorial/TutorialConfig.h"
 
 namespace game {
 
@@ -25,6 +26,8 @@ public:
     std::shared_ptr<SeedBankConfig> seedBankConfig;
     int startSun = 150;
     int startExp = 0;
+    /// Entered once the lawn is set up, as a level's tutorial is after its opening.
+    std::shared_ptr<TutorialConfig> tutorial;
 
     eng::Weak<eng::Node2D> characterNode;
     eng::Weak<eng::Node2D> tombstoneNode;
@@ -45,6 +48,8 @@ public:
     void AddExp(int num) override;
     void SeedBankAddPacket(const std::shared_ptr<PacketConfig>& packet) override;
     void SeedBankInit(const std::shared_ptr<SeedBankConfig>& config) override;
+    /// Without a plant control, the card the bank holds is the one the player holds.
+    std::shared_ptr<PacketConfig> GetChoosePacketConfig() override;
 
 protected:
     void OnReady() override;
