@@ -35,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         "ProjectileSingle",
         "ProjectileRandomizer",
         "ChangeProjectileConfig",
+        "TutorialConfig",
+        "TutorialStepConfig",
     };
     if (size < 1) return 0;
     const eng::ClassInfo* cls = eng::ClassDB::Find(kClasses[data[0] % std::size(kClasses)]);
