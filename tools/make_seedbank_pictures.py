@@ -71,7 +71,7 @@ def sun(size):
 
 def main():
     gui = os.path.join(ROOT, "GUI", "SeedBank")
-    write_png(os.path.join(gui, "SeedBank.png"), 520, 84, rounded(520, 84, 10, 3, (140, 90, 50), (80, 50, 25), 0.3))
+    write_png(os.path.join(gui, "SeedBank.png"), 600, 84, rounded(600, 84, 10, 3, (140, 90, 50), (80, 50, 25), 0.3))
     write_png(os.path.join(gui, "SunBox.png"), 64, 76, rounded(64, 76, 8, 2, (200, 170, 110), (110, 80, 40)))
     write_png(os.path.join(gui, "Sun.png"), 40, 40, sun(40))
     write_png(os.path.join(gui, "ExpBox.png"), 64, 24, rounded(64, 24, 6, 2, (90, 60, 150), (50, 30, 90)))

@@ -9,7 +9,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
           nlohmann-json3-dev libfontconfig-dev fonts-wqy-microhei)
 # libvorbis-dev builds tools/make_button_sounds.cpp, tools/make_zombie_sounds.cpp and
-# tools/make_packet_sounds.cpp, which write the GUI, eating and seed-bank sounds.
+# tools/make_packet_sounds.cpp, which write the GUI, eating, seed-bank and planting sounds.
 if [ "$mode" = tests ]; then
     packages+=(libgtest-dev libbenchmark-dev libbox2d-dev xvfb xauth xdotool libx11-dev libvorbis-dev)
 fi

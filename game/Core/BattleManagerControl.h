@@ -62,11 +62,9 @@ public:
     /// Loses the battle.
     virtual void BattleFail() {}
 
-    // What tutorial conditions read of the plant control. Neutral until it exists.
+    // What tutorial conditions read of the movers. Neutral until they exist.
     /// Players that can steer a mover.
     static constexpr int kMoverNum = 3;
-    /// The record of the card the player holds; none when none is held.
-    virtual std::shared_ptr<PacketConfig> GetChoosePacketConfig() { return nullptr; }
     /// The grid position of player `player`'s mover, (-1, -1) when it has none.
     virtual eng::Vec2 GetMovePos(int /*player*/) { return {-1.0, -1.0}; }
 

@@ -10,6 +10,7 @@ namespace game {
 
 ENG_REGISTER(game::BattleGroundGridConfig, "BattleGroundGridConfig") {
     ENG_PROP(gridRange);
+    ENG_PROP(cell);
 }
 
 void BattleGroundGridConfig::OnLoaded() {

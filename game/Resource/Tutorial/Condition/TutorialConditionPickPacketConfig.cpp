@@ -1,7 +1,10 @@
 #include "game/Resource/Tutorial/Condition/TutorialConditionPickPacketConfig.h"
 
 #include "engine/core/ClassDB.h"
-#include "game/Core/BattleManagerControl.h"
+#include "game/Core/BattleManager.h"
+#include "game/Prefab/Battle/BattlePacket/BattlePacket.h"
+#include "game/Prefab/GUI/BattleControl/PlantControl.h"
+#include "game/Script/Character/BattleCharacter.h"
 
 namespace game {
 
@@ -11,8 +14,10 @@ ENG_REGISTER(game::TutorialConditionPickPacketConfig, "TutorialConditionPickPack
 }
 
 bool TutorialConditionPickPacketConfig::Step() {
-    BattleManagerControl* control = Control();
-    return packet && control && control->GetChoosePacketConfig().get() == packet.get();
+    BattleManager* battle = Battle();
+    auto* plants = battle ? dynamic_cast<PlantControl*>(battle->GetPlantControl()) : nullptr;
+    BattlePacket* held = plants ? plants->choosePacket.Get() : nullptr;
+    return packet && held && held->config.get() == packet.get();
 }
 
 }  // namespace game

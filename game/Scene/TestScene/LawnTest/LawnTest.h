@@ -1,22 +1,29 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Node2D.h"
 #include "game/Core/BattleManagerControl.h"
+#include "game/Resource/Battle/BackgroundConfig.h"
 #include "game/Resource/Packet/SeedBankConfig.h"
 #include "game/Resource/Tutorial/TutorialConfig.h"
 
 namespace game {
 
+class BattleCharacter;
 class BattleSeedBank;
+class PlantControl;
+class PortalControl;
 class SunControl;
 
 /// The development lawn: a small battle control with the seed bank, the sun control and a
 /// character layer, for trying the battle's parts by hand. No screen leads here; start it with
 /// --scene Scene/TestScene/LawnTest/LawnTest. The battle screen replaces it.
 ///
-/// Children by name: "CharacterNode", "TombstoneNode", "SunControl", "SeedBank".
+/// Children by name: "CellLayer" (the cells drawn from the live geometry), "TombstoneNode",
+/// "CharacterNode", "PortalControl", "PlantControl", "SunControl", "SeedBank". The plant control comes before
+/// the seed bank: it handles "Press" first.
 class LawnTest : public eng::Node2D, public BattleManagerControl {
     ENG_CLASS(LawnTest, eng::Node2D)
 public:
@@ -26,6 +33,14 @@ public:
     std::shared_ptr<SeedBankConfig> seedBankConfig;
     int startSun = 150;
     int startExp = 0;
+    std::shared_ptr<BackgroundConfig> background;
+    /// Tombstones raised at the start, and the lanes iced to x 700.
+    std::vector<eng::Vec2> startTombstones;
+    std::vector<int> startIce;
+    /// Portal pairs started with the lawn (none at 0), their interval and column range.
+    int portalNum = 0;
+    double portalChangeTime = 30.0;
+    eng::Vec2 portalLimitRow{5.0, 8.0};
     /// Entered once the lawn is set up, as a level's tutorial is after its opening.
     std::shared_ptr<TutorialConfig> tutorial;
 
@@ -33,26 +48,34 @@ public:
     eng::Weak<eng::Node2D> tombstoneNode;
     eng::Weak<SunControl> sunControl;
     eng::Weak<BattleSeedBank> seedBank;
+    eng::Weak<PlantControl> plantControl;
+    eng::Weak<PortalControl> portalControl;
 
-    eng::Node* GetPlantControl() override { return nullptr; }
+    eng::Node* GetPlantControl() override;
     eng::Node* GetSunControl() override;
     eng::Node* GetSeedBank() override;
     eng::Node* GetLevelControl() override { return nullptr; }
     int GetSunNum() const override;
     void SetSunNum(int sunNum) override;
     int GetExpNum() const override;
-    eng::Vec2 GetBeginPos() const override { return {256.0, 80.0}; }
-    eng::Vec2 GetGridSize() const override { return {80.0, 95.0}; }
-    eng::Vec2 GetGridNum() const override { return {9.0, 5.0}; }
-    PlantGridCell* GetCell(int, int) override { return nullptr; }
+    eng::Vec2 GetBeginPos() const override;
+    eng::Vec2 GetGridSize() const override;
+    eng::Vec2 GetGridNum() const override;
+    PlantGridCell* GetCell(int column, int row) override;
+    void CreateTombstone(eng::Vec2 gridPos) override;
     void AddExp(int num) override;
+    BattleCharacter* Plant(const std::shared_ptr<PacketConfig>& packet, eng::Vec2 gridPos) override;
+    void BackgroundSet(const std::shared_ptr<BackgroundConfig>& config) override;
     void SeedBankAddPacket(const std::shared_ptr<PacketConfig>& packet) override;
     void SeedBankInit(const std::shared_ptr<SeedBankConfig>& config) override;
-    /// Without a plant control, the card the bank holds is the one the player holds.
-    std::shared_ptr<PacketConfig> GetChoosePacketConfig() override;
 
 protected:
     void OnReady() override;
+
+private:
+    void CharacterAdd(BattleCharacter* character, eng::Vec2 pos);
+    /// One rectangle per live cell; pot ground in brown.
+    void DrawCells();
 };
 
 }  // namespace game

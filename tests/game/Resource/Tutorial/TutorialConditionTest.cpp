@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/resource/Json.h"
+#include "game/Prefab/Battle/BattlePacket/BattlePacket.h"
+#include "game/Prefab/GUI/BattleControl/PlantControl.h"
 #include "game/Resource/Packet/PacketConfig.h"
 #include "game/Resource/Tutorial/TutorialStepConfig.h"
 #include "tests/game/Script/Character/BattleFieldFixture.h"
@@ -10,13 +12,14 @@
 namespace gametest {
 namespace {
 
-/// The lawn with what the tutorial reads of the plant control: the held card and the movers.
+/// The lawn with a plant control to hold cards, and movers.
 class TutorialLawn : public FieldControl {
 public:
-    std::shared_ptr<game::PacketConfig> GetChoosePacketConfig() override { return choosePacket; }
+    TutorialLawn() { plants = Make<game::PlantControl>(); }
+    eng::Node* GetPlantControl() override { return plants; }
     eng::Vec2 GetMovePos(int player) override { return movePos[static_cast<size_t>(player)]; }
 
-    std::shared_ptr<game::PacketConfig> choosePacket;
+    game::PlantControl* plants = nullptr;
     std::array<eng::Vec2, kMoverNum> movePos{eng::Vec2(-1, -1), eng::Vec2(-1, -1), eng::Vec2(-1, -1)};
 };
 
@@ -40,18 +43,23 @@ TEST_F(TutorialConditionTest, PickPacketHoldsForTheCardsOwnRecordOnly) {
         R"({"class": "TutorialConditionPickPacketConfig", "packet": "Resource/Packet/Data/PeaShooterSingle"})");
     ASSERT_TRUE(pick) << log;
     auto record = eng::ResourceLoader::Load<game::PacketConfig>("Resource/Packet/Data/PeaShooterSingle");
+    auto* card = lawn->Make<game::BattlePacket>();
+    lawn->plants->choosePacket = card;
     EXPECT_FALSE(pick->Step());
     // The same file read again, outside the cache: equal, but another record.
     auto text = eng::Paths::ReadText(eng::Paths::Resolve("Resource/Packet/Data/PeaShooterSingle"));
     ASSERT_TRUE(text);
-    lawn->choosePacket = std::dynamic_pointer_cast<game::PacketConfig>(
+    card->config = std::dynamic_pointer_cast<game::PacketConfig>(
         eng::ResourceLoader::BuildRecord(eng::Json::parse(*text), &game::PacketConfig::StaticClass(), ""));
-    ASSERT_TRUE(lawn->choosePacket);
+    ASSERT_TRUE(card->config);
     EXPECT_FALSE(pick->Step());
-    lawn->choosePacket = record;
+    card->config = record;
     EXPECT_TRUE(pick->Step());
+    lawn->plants->choosePacket = {};  // released
+    EXPECT_FALSE(pick->Step());
     // Without a packet named it never holds, even while nothing is held.
-    lawn->choosePacket = nullptr;
+    card->config = nullptr;
+    lawn->plants->choosePacket = card;
     EXPECT_FALSE(Condition(R"({"class": "TutorialConditionPickPacketConfig"})")->Step());
 }
 

@@ -7,7 +7,9 @@
 #include "game/GameMain.h"
 #include "game/Prefab/Battle/BattlePacket/BattlePacket.h"
 #include "game/Prefab/GUI/BattleControl/BattleSeedBank.h"
+#include "game/Prefab/GUI/BattleControl/PlantControl.h"
 #include "game/Scene/TestScene/LawnTest/LawnTest.h"
+#include "game/Script/Character/BattleCharacter.h"
 #include "tests/game/GameTestEnv.h"
 
 namespace gametest {
@@ -90,6 +92,14 @@ TEST_F(LawnProgressTest, UnlocksTheRecyclingShovelAndStartsThePlantingTutorial) 
     Frames(2);
     EXPECT_EQ(tutorials->currentStep, 1);
     EXPECT_NE(board->GetLabelText().find("plant it"), std::string::npos) << board->GetLabelText();
+
+    // Planting it meets the next.
+    game::PlantControl* plants = lawn->plantControl.Get();
+    ASSERT_TRUE(plants);
+    ASSERT_EQ(plants->choosePacket.Get(), pea);
+    plants->PacketUse({2, 1}, pea);
+    Frames(2);
+    EXPECT_EQ(tutorials->currentStep, 2);
     EXPECT_EQ(log.find("error"), std::string::npos) << log;
 }
 
