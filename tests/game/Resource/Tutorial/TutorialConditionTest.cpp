@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gui/BaseButton.h"
 #include "engine/resource/Json.h"
 #include "game/Prefab/Battle/BattlePacket/BattlePacket.h"
 #include "game/Prefab/GUI/BattleControl/PlantControl.h"
 #include "game/Resource/Packet/PacketConfig.h"
 #include "game/Resource/Tutorial/TutorialStepConfig.h"
+#include "game/Script/Component/Every/LevelComponent/LevelComponent.h"
 #include "tests/game/Script/Character/BattleFieldFixture.h"
 
 namespace gametest {
@@ -33,6 +35,19 @@ protected:
     static std::shared_ptr<game::TutorialConditionConfig> Condition(const std::string& json) {
         return std::dynamic_pointer_cast<game::TutorialConditionConfig>(eng::ResourceLoader::BuildRecord(
             eng::Json::parse(json), &game::TutorialConditionConfig::StaticClass(), ""));
+    }
+
+    /// The game's pea, which carries a level component (levels 1 to 3).
+    game::LevelComponent* Pea(eng::Vec2 grid) {
+        auto scene =
+            eng::ResourceLoader::LoadScene("Prefab/Character/Plant/PeaShooterSingle/PeaShooterSingle");
+        EXPECT_TRUE(scene) << log;
+        if (!scene) return nullptr;
+        auto made = scene->InstantiateAs<game::BattlePlant>();
+        made->position = battle->GetCellPos(grid);
+        made->gridPos = grid;
+        game::BattlePlant* pea = field->AddChild(std::move(made));
+        return dynamic_cast<game::LevelComponent*>(pea->levelComponent.Get());
     }
 
     TutorialLawn* lawn = nullptr;
@@ -81,6 +96,39 @@ TEST_F(TutorialConditionTest, PlantNumCountsThePlantsOfItsName) {
     EXPECT_FALSE(two->Step());
     Plant({560, 245}, {3, 1});
     EXPECT_TRUE(two->Step());
+}
+
+TEST_F(TutorialConditionTest, PlantLevelCountsThePlantsAtOrAboveTheLevel) {
+    auto two = Condition(
+        R"({"class": "TutorialConditionPlantLevelConfig", "plantName": "PeaShooterSingle", "level": 2, "num": 2})");
+    game::LevelComponent* first = Pea({0, 1});
+    game::LevelComponent* second = Pea({1, 1});
+    ASSERT_TRUE(first && second) << log;
+    Plant();  // another plant, without levels
+    EXPECT_FALSE(two->Step());
+    first->LevelSet(3);
+    EXPECT_FALSE(two->Step());
+    second->LevelSet(2);
+    EXPECT_TRUE(two->Step());
+    second->LevelDown(1);
+    EXPECT_FALSE(two->Step());
+}
+
+TEST_F(TutorialConditionTest, LevelTableOpenHoldsWhileATableOfThatPlantIsShown) {
+    auto open = Condition(
+        R"({"class": "TutorialConditionPlantLevelComponentOpenConfig", "plantName": "PeaShooterSingle"})");
+    Pea({0, 1});
+    game::LevelComponent* levels = Pea({1, 1});
+    ASSERT_TRUE(levels) << log;
+    Frames(1);
+    EXPECT_FALSE(open->Step());
+    auto* toggle = dynamic_cast<eng::BaseButton*>(levels->GetNodeOrNull("%Button"));
+    ASSERT_TRUE(toggle);
+    toggle->SetPressedNoSignal(true);
+    levels->OpenLevelTable();
+    EXPECT_TRUE(open->Step());
+    levels->CloseLevelTable();
+    EXPECT_FALSE(open->Step());
 }
 
 TEST_F(TutorialConditionTest, AStepChecksItsConditionsInOrderUpToTheFirstThatFails) {
