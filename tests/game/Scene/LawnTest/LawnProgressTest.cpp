@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/gui/BaseButton.h"
 #include "engine/resource/Json.h"
+#include "game/Core/BattleManager.h"
 #include "game/Core/BroadCastManager.h"
 #include "game/Core/GameSaveManager.h"
 #include "game/Core/TutorialManager.h"
@@ -10,6 +12,7 @@
 #include "game/Prefab/GUI/BattleControl/PlantControl.h"
 #include "game/Scene/TestScene/LawnTest/LawnTest.h"
 #include "game/Script/Character/BattleCharacter.h"
+#include "game/Script/Component/Every/LevelComponent/LevelComponent.h"
 #include "tests/game/GameTestEnv.h"
 
 namespace gametest {
@@ -67,7 +70,7 @@ private:
     eng::SceneTree* previous_ = nullptr;
 };
 
-TEST_F(LawnProgressTest, UnlocksTheRecyclingShovelAndStartsThePlantingTutorial) {
+TEST_F(LawnProgressTest, UnlocksTheRecyclingShovelAndRunsThePlantingTutorialThrough) {
     Open();
     EXPECT_EQ(save->GetSaveShovel()->Find("ShovelRecycle")->AsBool(), true);
     auto written = eng::Json::parse(*ReadFile(SaveFile()));
@@ -100,6 +103,33 @@ TEST_F(LawnProgressTest, UnlocksTheRecyclingShovelAndStartsThePlantingTutorial) 
     plants->PacketUse({2, 1}, pea);
     Frames(2);
     EXPECT_EQ(tutorials->currentStep, 2);
+    EXPECT_NE(board->GetLabelText().find("level table"), std::string::npos) << board->GetLabelText();
+
+    // Opening its level table, then raising it to level 2, meet the last two held steps.
+    game::BattleCharacter* planted = plants->GetCell(2, 1)->GetCharacter();
+    ASSERT_TRUE(planted);
+    auto* levels = dynamic_cast<game::LevelComponent*>(planted->levelComponent.Get());
+    ASSERT_TRUE(levels);
+    dynamic_cast<eng::BaseButton*>(levels->GetNodeOrNull("%Button"))->SetPressedNoSignal(true);
+    levels->OpenLevelTable();
+    Frames(2);
+    EXPECT_EQ(tutorials->currentStep, 3);
+    EXPECT_NE(board->GetLabelText().find("level 2"), std::string::npos) << board->GetLabelText();
+    // The lawn's start sun pays for the pea and its first level; no sun falls meanwhile.
+    levels->LevelUpButtonPressed();
+    EXPECT_EQ(levels->currentLevel, 2);
+    EXPECT_EQ(game::BattleManager::Find(tree.get())->GetSun(), 25);
+    Frames(2);
+    EXPECT_EQ(tutorials->currentStep, 4);
+    EXPECT_NE(board->GetLabelText().find("Well done"), std::string::npos) << board->GetLabelText();
+
+    // The closing message is timed: the tutorial ends, recorded, once it has run out.
+    Frames(60);
+    EXPECT_TRUE(tutorials->currentTutoroal);
+    Frames(4 * 60);
+    EXPECT_FALSE(tutorials->currentTutoroal);
+    EXPECT_EQ(eng::Json::parse(*ReadFile(SaveFile()))["userDictionary"]["P"]["Tutorial"]["TutorialPlant"],
+              true);
     EXPECT_EQ(log.find("error"), std::string::npos) << log;
 }
 
