@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         "ProjectileRandomizer",
         "ChangeProjectileConfig",
         "LevelComponentSetConfig",
+        "LevelChooseConfig",
         "TutorialConfig",
         "TutorialStepConfig",
     };
