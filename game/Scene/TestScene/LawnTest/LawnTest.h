@@ -41,6 +41,8 @@ public:
     int portalNum = 0;
     double portalChangeTime = 30.0;
     eng::Vec2 portalLimitRow{5.0, 8.0};
+    /// Local players steering movers, handed to Global as the level chooser would.
+    int playerNum = 2;
     /// Entered once the lawn is set up, as a level's tutorial is after its opening.
     std::shared_ptr<TutorialConfig> tutorial;
 
@@ -74,7 +76,7 @@ protected:
 
 private:
     void CharacterAdd(BattleCharacter* character, eng::Vec2 pos);
-    /// One rectangle per live cell; pot ground in brown.
+    /// One rectangle per live cell; pot ground in brown, mover ground tinted by its moveId.
     void DrawCells();
 };
 
