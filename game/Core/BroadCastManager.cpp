@@ -105,6 +105,7 @@ void BroadCastManager::Next() {
 
 void BroadCastManager::BraodCastClear() {
     stay = false;
+    shown_.reset();
     SetLabelText("");
     if (auto* timer = timer_.Get()) timer->Stop();
     broadCastList.clear();
@@ -118,6 +119,7 @@ void BroadCastManager::Process(double) {
     std::shared_ptr<BroadCastConfig> config = broadCastList.front();
     broadCastList.pop_front();
     SetLabelText(config->broadCastString);
+    shown_ = config;
     if (config->broadCastTime != -1.0) {
         if (timer) {
             // Set the wait directly: Start() ignores a zero time and would reuse the previous one.
@@ -128,6 +130,11 @@ void BroadCastManager::Process(double) {
         stay = true;
     }
     SetBannerVisible(true);
+}
+
+bool BroadCastManager::IsTiming(const BroadCastConfig* config) const {
+    eng::Timer* timer = timer_.Get();
+    return config && shown_.get() == config && timer && !timer->IsStopped();
 }
 
 bool BroadCastManager::IsBannerVisible() const {

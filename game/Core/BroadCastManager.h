@@ -41,6 +41,9 @@ public:
 
     static constexpr int kLayer = 100;
 
+    /// Whether `config` is the message on the banner and its time has not run out.
+    bool IsTiming(const BroadCastConfig* config) const;
+
     /// What the label shows ("" when cleared).
     const std::string& GetLabelText() const;
     bool IsBannerVisible() const;
@@ -55,6 +58,8 @@ private:
     void SetLabelText(std::string text);
     void SetBannerVisible(bool visible);
 
+    /// The message shown last, kept until another is shown or the board is cleared.
+    std::shared_ptr<BroadCastConfig> shown_;
     eng::Weak<eng::ShapeRect> broad_;
     eng::Weak<BroadCastLabel> label_;
     eng::Weak<eng::Timer> timer_;

@@ -79,6 +79,10 @@ eng::DictPtr GameSaveConfig::ReadPathList(const std::string& dataPath) {
     return out;
 }
 
+bool GameSaveConfig::IsProfileRecordName(const std::string& key) {
+    return key == "Packet" || key == "Shovel" || key == "Evolution" || key == "Tutorial";
+}
+
 eng::DictPtr GameSaveConfig::GetUserRecord(const std::string& user) const {
     if (user.empty() || !userDictionary) return nullptr;
     const eng::Value* v = userDictionary->Find(user);

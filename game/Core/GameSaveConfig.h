@@ -41,6 +41,10 @@ public:
     /// A JSON object of name to record path, in file order; empty (after one line) when malformed.
     static eng::DictPtr ReadPathList(const std::string& dataPath);
 
+    /// Whether `key` names one of a profile's own records ("Packet", "Shovel", "Evolution",
+    /// "Tutorial") rather than a level's.
+    static bool IsProfileRecordName(const std::string& key);
+
     /// The profile record of `user`, none when there is no such profile.
     eng::DictPtr GetUserRecord(const std::string& user) const;
 

@@ -37,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         "ChangeProjectileConfig",
         "LevelComponentSetConfig",
         "LevelChooseConfig",
+        "TutorialConfig",
+        "TutorialStepConfig",
     };
     if (size < 1) return 0;
     const eng::ClassInfo* cls = eng::ClassDB::Find(kClasses[data[0] % std::size(kClasses)]);

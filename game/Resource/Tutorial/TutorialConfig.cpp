@@ -4,6 +4,16 @@
 
 namespace game {
 
-ENG_REGISTER(game::TutorialConfig, "TutorialConfig") {}
+ENG_REGISTER(game::TutorialConfig, "TutorialConfig") {
+    ENG_PROP(saveKey);
+    ENG_PROP(step);
+    ENG_METHOD(GetTutorialStep);
+    ENG_METHOD(GetStepNum);
+}
+
+std::shared_ptr<TutorialStepConfig> TutorialConfig::GetTutorialStep(int index) const {
+    if (index < 0 || index >= GetStepNum()) return nullptr;
+    return step[static_cast<size_t>(index)];
+}
 
 }  // namespace game

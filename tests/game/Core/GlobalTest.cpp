@@ -110,7 +110,7 @@ TEST_F(GlobalTest, LeavingAScreenCleansUp) {
         tree->SetPaused(true);
         tree->SetTimeScale(1.5);
         battle->battleStart = true;
-        tutorial->currentTutoroal = std::make_shared<eng::Resource>();
+        tutorial->currentTutoroal = std::make_shared<game::TutorialConfig>();
         tutorial->currentStep = 2;
         tutorial->stepExe = true;
         ASSERT_TRUE(board->IsBannerVisible());

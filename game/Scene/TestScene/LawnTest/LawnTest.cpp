@@ -3,7 +3,9 @@
 #include "engine/core/ClassDB.h"
 #include "engine/render/ShapeNode2D.h"
 #include "game/Core/BattleManager.h"
+#include "game/Core/GameSaveManager.h"
 #include "game/Core/Global.h"
+#include "game/Core/TutorialManager.h"
 #include "game/Prefab/Battle/BattlePacket/BattlePacket.h"
 #include "game/Prefab/Battle/Portal/PortalControl.h"
 #include "game/Prefab/GUI/BattleControl/BattleSeedBank.h"
@@ -24,6 +26,7 @@ ENG_REGISTER(game::LawnTest, "LawnTest") {
     ENG_PROP(portalChangeTime);
     ENG_PROP(portalLimitRow);
     ENG_PROP(playerNum);
+    ENG_PROP(tutorial);
 }
 
 void LawnTest::OnReady() {
@@ -38,6 +41,7 @@ void LawnTest::OnReady() {
     if (!battle) return;
     if (Global* global = Global::Find(GetTree())) global->playerNum = playerNum;
     battle->SetBattleControl(this);
+    if (GameSaveManager* save = GameSaveManager::Find(GetTree())) save->AwardConditionCheck();
     battle->BattleInit();
     SunControl* sun = sunControl.Get();
     BattleSeedBank* bank = seedBank.Get();
@@ -68,6 +72,7 @@ void LawnTest::OnReady() {
     DrawCells();
     // The lawn has no opening: sky sun falls from the start.
     battle->battleStart = true;
+    if (TutorialManager* tutorials = TutorialManager::Find(GetTree())) tutorials->TutorialEnter(tutorial);
 }
 
 void LawnTest::CharacterAdd(BattleCharacter* character, eng::Vec2 pos) {

@@ -7,6 +7,7 @@
 #include "game/Core/BattleManagerControl.h"
 #include "game/Resource/Battle/BackgroundConfig.h"
 #include "game/Resource/Packet/SeedBankConfig.h"
+#include "game/Resource/Tutorial/TutorialConfig.h"
 
 namespace game {
 
@@ -42,6 +43,8 @@ public:
     eng::Vec2 portalLimitRow{5.0, 8.0};
     /// Local players steering movers, handed to Global as the level chooser would.
     int playerNum = 2;
+    /// Entered once the lawn is set up, as a level's tutorial is after its opening.
+    std::shared_ptr<TutorialConfig> tutorial;
 
     eng::Weak<eng::Node2D> characterNode;
     eng::Weak<eng::Node2D> tombstoneNode;

@@ -57,10 +57,10 @@ TEST_F(LawnTestTest, StartsTheBankAndCollectedSunReachesIt) {
     ASSERT_TRUE(bank);
     auto cards = bank->GetPackets();
     ASSERT_GE(cards.size(), 5u);
-    EXPECT_EQ(battle->GetSun(), 150);
+    EXPECT_EQ(battle->GetSun(), 200);
     EXPECT_TRUE(bank->shovelConfig);
     EXPECT_TRUE(cards[0]->IsReady());  // 100 sun
-    battle->UseSun(100);
+    battle->UseSun(150);
     tree->Step(1.0 / 60);
     EXPECT_FALSE(cards[0]->IsReady());
 
@@ -106,7 +106,7 @@ TEST_F(LawnTestTest, PlantControlProcessesBeforeTheBankAndOnePressPlants) {
     EXPECT_EQ(cellRecord->GetCharacter()->characterName, "PeaShooterSingle");
     EXPECT_EQ(cellRecord->GetCharacter()->GetParent(), lawn->characterNode.Get());
     EXPECT_FALSE(seedBank->choosePacket);
-    EXPECT_EQ(battle->GetSun(), 50);
+    EXPECT_EQ(battle->GetSun(), 100);
     EXPECT_TRUE(card->IsColdDown());
 }
 

@@ -195,12 +195,8 @@ eng::Task LevelControl::LevelBegin() {
     }
     BattleManager* battle = Battle();
     TutorialManager* tutorial = TutorialManager::Find(GetTree());
-    if (battle && tutorial && battle->currentBattleConfig && battle->currentBattleConfig->tutorial) {
-        // Entered by name until the tutorial runner has its entry.
-        const eng::Value args[] = {
-            eng::ValueConv<std::shared_ptr<TutorialConfig>>::To(battle->currentBattleConfig->tutorial)};
-        tutorial->CallIfPresent("TutorialEnter", args);
-    }
+    if (battle && tutorial && battle->currentBattleConfig)
+        tutorial->TutorialEnter(battle->currentBattleConfig->tutorial);
     if (config && config->protalUse)
         if (BattleManagerControl* control = Control())
             control->PortalInit(config->protalNum, config->protalChangeTime, config->protalLimitRow);

@@ -67,7 +67,7 @@ TEST_F(SunTest, TheSkyDropWaitsWhileTheBattleIsNotRunning) {
                                            {"with the drop off", true, false, false, false}}) {
         battle->battleStart = c.start;
         battle->battleEnd = c.end;
-        tutorial->currentTutoroal = c.tutorial ? std::make_shared<eng::Resource>() : nullptr;
+        tutorial->currentTutoroal = c.tutorial ? std::make_shared<game::TutorialConfig>() : nullptr;
         sky->sunDrop = c.drop;
         sky->timer = 5.0;
         Seconds(13.0);
