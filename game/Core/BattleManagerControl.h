@@ -62,12 +62,6 @@ public:
     /// Loses the battle.
     virtual void BattleFail() {}
 
-    // What tutorial conditions read of the movers. Neutral until they exist.
-    /// Players that can steer a mover.
-    static constexpr int kMoverNum = 3;
-    /// The grid position of player `player`'s mover, (-1, -1) when it has none.
-    virtual eng::Vec2 GetMovePos(int /*player*/) { return {-1.0, -1.0}; }
-
     // What level events and the level's set-up ask of the seed bank, the plant control and the
     // battle control. Neutral until those parts exist.
     /// The plant control plants `packet` at the cell, free of price and cool-down, and returns it.

@@ -1,7 +1,9 @@
 #include "game/Resource/Tutorial/Condition/TutorialConditionMoverHaveTargeConfig.h"
 
 #include "engine/core/ClassDB.h"
-#include "game/Core/BattleManagerControl.h"
+#include "game/Core/BattleManager.h"
+#include "game/Prefab/GUI/BattleControl/PlantControl.h"
+#include "game/Script/Character/BattleCharacter.h"
 
 namespace game {
 
@@ -10,10 +12,11 @@ ENG_REGISTER(game::TutorialConditionMoverHaveTargeConfig, "TutorialConditionMove
 }
 
 bool TutorialConditionMoverHaveTargeConfig::Step() {
-    BattleManagerControl* control = Control();
-    if (!control) return false;
-    for (int player = 0; player < BattleManagerControl::kMoverNum; ++player)
-        if (control->GetMovePos(player) != eng::Vec2(-1.0, -1.0)) return true;
+    BattleManager* battle = Battle();
+    auto* plants = battle ? dynamic_cast<PlantControl*>(battle->GetPlantControl()) : nullptr;
+    if (!plants) return false;
+    for (eng::Vec2 pos : plants->movePos)
+        if (pos != PlantControl::kNoMover) return true;
     return false;
 }
 

@@ -14,15 +14,13 @@
 namespace gametest {
 namespace {
 
-/// The lawn with a plant control to hold cards, and movers.
+/// The lawn with a plant control to hold cards and movers.
 class TutorialLawn : public FieldControl {
 public:
     TutorialLawn() { plants = Make<game::PlantControl>(); }
     eng::Node* GetPlantControl() override { return plants; }
-    eng::Vec2 GetMovePos(int player) override { return movePos[static_cast<size_t>(player)]; }
 
     game::PlantControl* plants = nullptr;
-    std::array<eng::Vec2, kMoverNum> movePos{eng::Vec2(-1, -1), eng::Vec2(-1, -1), eng::Vec2(-1, -1)};
 };
 
 class TutorialConditionTest : public BattleField {
@@ -81,10 +79,10 @@ TEST_F(TutorialConditionTest, PickPacketHoldsForTheCardsOwnRecordOnly) {
 TEST_F(TutorialConditionTest, MoverHoldsOnceAnyPlayerHasACell) {
     auto mover = Condition(R"({"class": "TutorialConditionMoverHaveTargeConfig"})");
     EXPECT_FALSE(mover->Step());
-    lawn->movePos[2] = {0, 3};
+    lawn->plants->movePos[2] = {0, 3};
     EXPECT_TRUE(mover->Step());
-    lawn->movePos[2] = {-1, -1};
-    lawn->movePos[0] = {4, 0};
+    lawn->plants->movePos[2] = {-1, -1};
+    lawn->plants->movePos[0] = {4, 0};
     EXPECT_TRUE(mover->Step());
 }
 
@@ -140,7 +138,7 @@ TEST_F(TutorialConditionTest, AStepChecksItsConditionsInOrderUpToTheFirstThatFai
     EXPECT_FALSE(step.Step());
     Plant();
     EXPECT_FALSE(step.Step());
-    lawn->movePos[1] = {0, 0};
+    lawn->plants->movePos[1] = {0, 0};
     EXPECT_TRUE(step.Step());
 }
 
