@@ -1,6 +1,7 @@
-// Writes the zombies' placeholder eating sounds as Ogg Vorbis: three bites under
-// game/Assets/Audio/Effect/Zombie/Chomp (played as a randomised set through Chomp.json) and a
-// swallow, Gulp/Gulp.ogg. Build and run from the repository root (needs libvorbis-dev):
+// Writes the zombies' placeholder sounds as Ogg Vorbis under game/Assets/Audio/Effect/Zombie:
+// three bites in Chomp/ (played as a randomised set through Chomp.json), a swallow, Gulp/Gulp.ogg,
+// two body thuds in Falling/ (the set Falling.json) and the armour hits in Armor/ (cone, bucket,
+// door). Build and run from the repository root (needs libvorbis-dev):
 //   g++ -O2 -o /tmp/make_zombie_sounds tools/make_zombie_sounds.cpp -lvorbisenc -lvorbis -logg -lm
 //   /tmp/make_zombie_sounds
 #include "OggWriter.h"
@@ -44,6 +45,39 @@ std::vector<float> Gulp(double seconds) {
     return s;
 }
 
+// A body hitting the ground: a low thump with a little noise, dying away fast.
+std::vector<float> Thud(double seconds, double freq, unsigned seed) {
+    std::vector<float> s(static_cast<size_t>(seconds * kRate));
+    double phase = 0.0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / kRate;
+        seed = seed * 1103515245u + 12345u;
+        double noise = double((seed >> 8) & 0xffff) / 32768.0 - 1.0;
+        phase += 2 * M_PI * freq * (1.0 - 0.4 * t / seconds) / kRate;
+        double env = std::exp(-t * 14.0);
+        s[i] = float((0.8 * std::sin(phase) + 0.25 * noise * std::exp(-t * 40.0)) * 0.7 * env);
+    }
+    return s;
+}
+
+// A hit on armour: a partial series with a shape of its own (dull for plastic, ringing for metal).
+std::vector<float> Knock(double seconds, double freq, double decay, double ring) {
+    std::vector<float> s(static_cast<size_t>(seconds * kRate));
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / kRate;
+        double v = std::sin(2 * M_PI * freq * t) + ring * std::sin(2 * M_PI * freq * 2.76 * t) +
+                   ring * 0.5 * std::sin(2 * M_PI * freq * 5.4 * t);
+        s[i] = float(v / (1.0 + 1.5 * ring) * 0.6 * std::exp(-t * decay));
+    }
+    return s;
+}
+
+bool Write(const std::string& path, const std::vector<float>& samples) {
+    if (WriteOgg(path.c_str(), samples, kRate)) return true;
+    std::fprintf(stderr, "could not write %s (run from the repository root)\n", path.c_str());
+    return false;
+}
+
 }  // namespace
 
 int main() {
@@ -61,5 +95,11 @@ int main() {
         std::fprintf(stderr, "could not write %s (run from the repository root)\n", gulp.c_str());
         return 1;
     }
+    if (!Write(dir + "Falling/Falling1.ogg", Thud(0.35, 70.0, 77u)) ||
+        !Write(dir + "Falling/Falling2.ogg", Thud(0.4, 58.0, 91u)) ||
+        !Write(dir + "Armor/ConeHit.ogg", Knock(0.18, 300.0, 30.0, 0.2)) ||
+        !Write(dir + "Armor/BucketHit.ogg", Knock(0.35, 520.0, 12.0, 0.9)) ||
+        !Write(dir + "Armor/ScreendoorHit.ogg", Knock(0.3, 380.0, 14.0, 0.7)))
+        return 1;
     return 0;
 }
