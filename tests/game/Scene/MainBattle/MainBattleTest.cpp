@@ -3,10 +3,14 @@
 
 #include "engine/gui/Button.h"
 #include "engine/physics/Area2D.h"
+#include "engine/render/Sprite2D.h"
 #include "engine/resource/Json.h"
 #include "game/Core/Global.h"
 #include "game/Prefab/GUI/BattleControl/BattleSeedBank.h"
 #include "game/Prefab/GUI/BattleControl/PlantControl.h"
+#include "game/Prefab/GUI/BattleControl/SunControl.h"
+#include "game/Resource/Battle/SpawnPacketConfig.h"
+#include "game/Script/Character/BattlePlant.h"
 #include "game/Script/Character/CharacterInstance.h"
 #include "tests/game/Scene/MainBattle/MainBattleFixture.h"
 
@@ -179,6 +183,76 @@ TEST_F(MainBattleTest, SpeedUpAndInformationBoxes) {
     info->SetPressedNoSignal(true);
     control->ShowInformationCheckBoxPressed();
     EXPECT_TRUE(global->debugShowInformation);
+}
+
+}  // namespace
+
+namespace {
+
+/// A level-start event that notes what the battle has set up when the level's events run, and
+/// sets a background of its own.
+class SetUpProbe : public game::LevelEventConfig {
+public:
+    void Execute() override {
+        auto* control = dynamic_cast<game::BattleControl*>(Battle()->GetBattleControl());
+        ASSERT_TRUE(control);
+        cards = control->seedBank->GetPackets().size();
+        sun = control->seedBank->sunNum;
+        gridBuilt = control->plantControl->GetCell(0, 0) != nullptr;
+        control->BackgroundSet(background);
+    }
+    std::shared_ptr<game::BackgroundConfig> background;
+    size_t cards = 0;
+    int sun = 0;
+    bool gridBuilt = true;
+};
+
+TEST_F(MainBattleTest, SetUpRunsTheEventsOnAFilledBankBeforeTheGridAndPlantsAfterThePause) {
+    auto adventure = eng::ResourceLoader::Load<game::BattleConfig>(kAdventure1);
+    ASSERT_TRUE(adventure) << log;
+    auto probe = std::make_shared<SetUpProbe>();
+    probe->background =
+        eng::ResourceLoader::Load<game::BackgroundConfig>("Resource/Battle/Data/BackgroundNight");
+    ASSERT_TRUE(probe->background) << log;
+    auto config = std::make_shared<game::BattleConfig>();
+    config->saveKey = "SetUpTest";
+    config->seedBank->packets = {
+        eng::ResourceLoader::Load<game::PacketConfig>("Resource/Packet/Data/PeaShooterSingle")};
+    config->level->initSun = 300;
+    config->level->background = adventure->level->background;
+    config->level->bigRound = adventure->level->bigRound;
+    config->level->event = {probe};
+    auto spawn = std::make_shared<game::SpawnPacketConfig>();
+    spawn->packet = config->seedBank->packets.front();
+    spawn->pos = {1.0, 3.0};
+    config->level->spawnPacket = {spawn};
+    config->level->defendRowUse = true;
+    config->level->defendRow = 4;
+    config->level->sunDropTime = 7.0;
+
+    battle->currentBattleConfig = config;
+    global->SceneChange(eng::ResourceLoader::LoadScene(kMainBattle));
+    Frame();
+    control = Screen()->GetNodeAs<game::BattleControl>("BattleControl");
+    ASSERT_TRUE(control) << log;
+    EXPECT_EQ(probe->cards, 1u);
+    EXPECT_EQ(probe->sun, 300);
+    EXPECT_FALSE(probe->gridBuilt);
+    // The level's own background replaces the event's.
+    EXPECT_EQ(control->GetNodeAs<eng::Sprite2D>("BackgroundSprite")->GetTexturePath(),
+              config->level->background->image);
+    EXPECT_DOUBLE_EQ(control->sunControl->sunDropTime, 7.0);
+    auto* line = control->GetNodeAs<eng::Node2D>("DefendLine");
+    EXPECT_TRUE(line->visible);
+    EXPECT_DOUBLE_EQ(line->position.x, battle->GetRowPos(4));
+
+    // The level's plant stands on its cell and is not paused by the opening.
+    game::PlantGridCell* cell = control->plantControl->GetCell(1, 3);
+    ASSERT_TRUE(cell);
+    std::vector<game::BattlePlant*> plants = battle->GetPlant(true);
+    ASSERT_EQ(plants.size(), 1u);
+    EXPECT_NE(plants.front()->GetProcessMode(), eng::ProcessMode::Disabled);
+    EXPECT_EQ(plants.front()->GetParent(), control->characterNode.Get());
 }
 
 }  // namespace
