@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the placeholder pictures of a battle's end and of its HUD under game/Assets/Texture/Battle:
-the award prizes (wallet, cup, evolution book), the pick-up glow and arrow, the three difficulty
+the award prizes (wallet, cup, evolution book, card), the pick-up glow and arrow, the three difficulty
 pictures and the defend line. Made with the standard library only.
 Run from anywhere: python3 tools/make_award_pictures.py
 """
@@ -48,6 +48,17 @@ def book(x, y):
     return CLEAR
 
 
+def card(x, y):
+    # A blank seed card with a leaf on it: a packet award whose plant has no card yet.
+    if 4 <= x < 60 and 0 <= y < 76:
+        if x < 6 or x >= 58 or y < 2 or y >= 74:
+            return EDGE
+        if math.hypot(x - 32, y - 30) < 14:
+            return (80, 170, 210, 255)
+        return (235, 220, 170, 255)
+    return CLEAR
+
+
 def glow(x, y):
     d = math.hypot(x - 63.5, y - 63.5) / 64
     if d >= 1.0:
@@ -92,6 +103,7 @@ def main():
     write_png(os.path.join(award, "AwardWallet.png"), 64, 64, wallet)
     write_png(os.path.join(award, "AwardCup.png"), 64, 64, cup)
     write_png(os.path.join(award, "AwardBook.png"), 96, 80, book)
+    write_png(os.path.join(award, "AwardCard.png"), 64, 76, card)
     write_png(os.path.join(award, "AwardPickupGlow.png"), 128, 128, glow)
     write_png(os.path.join(award, "AwardDownArrow.png"), 32, 28, arrow)
     folder = os.path.join(ROOT, "Difficult")

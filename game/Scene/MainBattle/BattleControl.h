@@ -96,6 +96,9 @@ public:
     void SeedBankAddPacket(const std::shared_ptr<PacketConfig>& packet) override;
     void SeedBankInit(const std::shared_ptr<SeedBankConfig>& config) override;
     void BackgroundSet(const std::shared_ptr<BackgroundConfig>& background) override;
+    eng::Node* GetCharacterNode() override;
+    void SpeedUpClear() override;
+    void PortalInit(int num, double changeTime, eng::Vec2 limitRow) override;
 
     void Process(double delta) override;
 
