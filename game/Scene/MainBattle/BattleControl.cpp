@@ -62,8 +62,7 @@ void BattleControl::OnReady() {
     showInformationCheckBox_ = GetNodeAs<eng::CheckBox>("HUD/ShowInformationCheckBox");
     animationPlayer_ = GetNodeAs<eng::AnimationPlayer>("HUD/AnimationPlayer");
 
-    // The control reads "Pause" while the tree is paused; the battle itself
-    // pauses.
+    // The control reads "Pause" while the tree is paused; the battle itself pauses.
     SetProcessMode(eng::ProcessMode::Always);
     for (eng::Node* part :
          {static_cast<eng::Node*>(characterNode.Get()), static_cast<eng::Node*>(tombstoneNode.Get()),
@@ -149,11 +148,8 @@ void BattleControl::PlantCreated(BattleCharacter* character, eng::Vec2 pos) {
 void BattleControl::CharcterAdd(BattleCharacter* character, eng::Vec2 pos) {
     if (!character) return;
     eng::Node2D* layer = characterNode.Get();
-    if (!layer) {
-        // The level control hands its characters over: one nobody places is freed.
-        if (!character->GetParent()) delete character;
-        return;
-    }
+    // Without a layer the character stays unplaced; the level control frees one left so.
+    if (!layer) return;
     if (character->GetParent())
         character->Reparent(layer);
     else

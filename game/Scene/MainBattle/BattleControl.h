@@ -61,8 +61,8 @@ public:
     /// the level's events and the opening up to its first wait), the grid, the level's plants,
     /// the defend line, the background, the sky sun.
     void Init(std::shared_ptr<BattleConfig> config);
-    /// Places a character on the character layer at the global position `pos`: the plant
-    /// control's new plant (taken from it) or a wave character (adopted).
+    /// Places a character on the character layer at the global position `pos`: one without a
+    /// parent (a wave character) is adopted, one elsewhere in the tree is moved there.
     void CharcterAdd(BattleCharacter* character, eng::Vec2 pos);
     void DefendLineSet(int row);
     void BattleStart();
