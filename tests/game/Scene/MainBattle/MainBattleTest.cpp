@@ -3,6 +3,7 @@
 
 #include "engine/gui/Button.h"
 #include "engine/physics/Area2D.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Sprite2D.h"
 #include "engine/resource/Json.h"
 #include "game/Core/Global.h"
@@ -96,6 +97,15 @@ TEST_F(MainBattleTest, AZombieAtTheHouseLosesOnceAndNothingResumes) {
     control->MenuButtonPressed();
     EXPECT_TRUE(control->menuOpen);
     EXPECT_EQ(Dialogs("MenuDialogBattle"), 1);
+    // Both dialogs stand at the middle of the view, whatever the camera.
+    for (const char* name : {"MenuDialogBattle", "FrontUILayer/DialogBoxBattleFail"}) {
+        auto* dialog = control->GetNodeAs<eng::Control>(name);
+        ASSERT_TRUE(dialog) << name;
+        eng::Vec2 at =
+            (eng::Canvas::CanvasToViewTransform(dialog) * dialog->GetGlobalTransform()).Xform({0, 0});
+        EXPECT_NEAR(at.x, 525.0, 1e-6) << name;
+        EXPECT_NEAR(at.y, 300.0, 1e-6) << name;
+    }
     control->OptionDialogClose();
     EXPECT_FALSE(control->menuOpen);
     EXPECT_TRUE(tree->IsPaused());
