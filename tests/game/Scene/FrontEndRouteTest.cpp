@@ -54,8 +54,7 @@ TEST_F(FrontEndRoute, ANewcomerNamesAProfileAndStartsTheFirstLevel) {
     EXPECT_EQ(battle->currentBattleConfig->saveKey, "Adventure1");
     EXPECT_EQ(battle->battleDifficult, 1);
     EXPECT_TRUE(battle->debuff.empty());
-    EXPECT_NE(log.find(game::LevelOption::kBattleScene), std::string::npos) << log;
-    EXPECT_EQ(Screen(), chooser);
+    EXPECT_EQ(tree->GetCurrentScenePath(), game::LevelOption::kBattleScene) << log;
 }
 
 }  // namespace

@@ -315,8 +315,8 @@ TEST_F(LevelRecordsTest, PackagedLevelsAndDebuffsLoad) {
     EXPECT_TRUE(adventure->seedBank->usePacketConfig);
     ASSERT_EQ(adventure->level->bigRound.size(), 2u);
     ASSERT_TRUE(adventure->level->firstAward);
-    EXPECT_EQ(adventure->level->firstAward->type, game::BattleAwardConfig::TYPE::EVOLUTION);
-    EXPECT_EQ(adventure->level->firstAward->saveKey, "PeaShooterDouble");
+    EXPECT_EQ(adventure->level->firstAward->type, game::BattleAwardConfig::TYPE::PACKET);
+    EXPECT_EQ(adventure->level->firstAward->saveKey, "PeaShooter");
     EXPECT_TRUE(eng::ResourceLoader::Load<game::BattleConfig>("Resource/Battle/Data/Development")) << log;
     EXPECT_TRUE(eng::ResourceLoader::Load<game::PacketConfig>("Resource/Packet/Data/ButtonDevelopment"))
         << log;

@@ -24,8 +24,10 @@
 #include "game/Core/GameSaveManager.h"
 #include "game/Core/Global.h"
 #include "game/Core/TutorialManager.h"
+#include "game/Prefab/Battle/BattleAward/BattleAward.h"
 #include "game/Prefab/Battle/BattleSun/BattleSun.h"
 #include "game/Prefab/GUI/BattleControl/FlagMeter/FlagMeter.h"
+#include "game/Prefab/GUI/DialogBox/DialogPlacement.h"
 #include "game/Resource/Battle/BattleBGMConfig.h"
 #include "game/Resource/Battle/LevelConfig.h"
 #include "game/Resource/Battle/PlantGridCell.h"
@@ -59,6 +61,8 @@ ENG_REGISTER(game::LevelControl, "LevelControl") {
     ENG_METHOD(HugeWave);
     ENG_METHOD(TargetEmptyCheck);
     ENG_METHOD(CreateSun, -1.0);
+    ENG_METHOD(FinalCheck);
+    ENG_METHOD(AwardCreate);
     ENG_METHOD(ZombiePreviewCreate);
     ENG_METHOD(ZombiePreviewDelete);
     ENG_METHOD(ShowHugeWaveTips);
@@ -553,8 +557,40 @@ void LevelControl::CreateSun(double num, double once) {
     if (num > 0.0) spill(num, delay);
 }
 
+void LevelControl::FinalCheck() {
+    BattleManager* battle = Battle();
+    if (!battle || !config) return;
+    battle->GetTargetCharacter(config->camp, true, targetScratch_);
+    if (targetScratch_.empty()) {
+        AwardCreate();
+        return;
+    }
+    awardCreatePos = targetScratch_.front()->GetGlobalPosition();
+}
+
+void LevelControl::AwardCreate() {
+    BattleManager* battle = Battle();
+    if (!battle || !config) return;
+    battle->ClearZombie();
+    arwardCreate = true;
+    auto made = MakeFromScene<BattleAward>(BattleAward::kScene);
+    if (!made) return;
+    BattleAward* award = AddChild(std::move(made));
+    award->SetGlobalPosition(BattleAward::PlacePosition(awardCreatePos, ViewCentre()));
+    GameSaveManager* save = GameSaveManager::Find(GetTree());
+    std::string key = battle->currentBattleConfig ? battle->currentBattleConfig->saveKey : std::string();
+    eng::DictPtr level = save ? save->GetSaveLevel(key) : nullptr;
+    eng::DictPtr packets = save ? save->GetSavePacket() : nullptr;
+    eng::DictPtr evolutions = save ? save->GetSaveEvolution() : nullptr;
+    eng::Dict scratch;
+    award->Init(BattleAward::Choose(*config, battle->battleDifficult, level ? *level : scratch, packets.get(),
+                                    evolutions.get()));
+    if (save) save->AwardConditionCheck();
+}
+
 void LevelControl::Process(double /*delta*/) {
     CallDeferred([this] { TargetEmptyCheck(); });
+    if (finalCheck && !arwardCreate) FinalCheck();
     Global* global = Global::Find(GetTree());
     if (!global || !global->debug) return;
     const eng::Input& input = eng::Input::Get();

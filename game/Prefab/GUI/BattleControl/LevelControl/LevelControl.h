@@ -107,6 +107,12 @@ public:
     /// A burst of suns at the centre of the view, `once` each (-1: num within [25, 200]).
     void CreateSun(double num, double once = -1.0);
 
+    /// The win check, each frame once the final wave is out: no target left places the award,
+    /// otherwise the first target's position is remembered for it.
+    void FinalCheck();
+    /// Clears the zombies, places the award near the last target seen and records the win.
+    void AwardCreate();
+
     void ZombiePreviewCreate();
     void ZombiePreviewDelete();
     void SpawnCharater(int bigRoundId, int smallRoundId);

@@ -203,6 +203,12 @@ TEST_F(LevelOptionTest, NoDifficultyPressedStartsAtOne) {
 }
 
 TEST_F(LevelOptionTest, WithoutTheBattleScreenThePlayerStaysWithOneLine) {
+    // The screen's folder becomes links of its own; dropping the scene's link leaves the package be.
+    Override("Scene/MainBattle/Unused.txt", "");
+    fs::path screen = Root() / (std::string(game::LevelOption::kBattleScene) + ".scene");
+    ASSERT_TRUE(fs::is_symlink(screen));
+    fs::remove(screen);
+    eng::ResourceLoader::ClearCache();
     panel->Init(Level("L", false, true));
     log.clear();
     panel->ReadyButtonPressed();
