@@ -47,6 +47,9 @@ TEST_F(MainBattleTest, WithoutAChosenBattleNothingIsSetUp) {
 }
 
 TEST_F(MainBattleTest, AWonBattleIsSavedWhenTheAwardIsPlacedAndThePickUpGoesBack) {
+    // The first level's tutorial holds the waves back until the player plants; this player has
+    // already been through it.
+    save->GetSaveTutorial()->Set("TutorialPlant", eng::Value(true));
     ASSERT_TRUE(Enter(kAdventure1));
     ASSERT_TRUE(control->battleConfig) << log;
     EXPECT_FALSE(control->seedBank->visible);
