@@ -7,6 +7,7 @@
 #include "engine/render/Sprite2D.h"
 #include "engine/resource/Json.h"
 #include "game/Core/Global.h"
+#include "game/Prefab/Battle/BattlePacket/BattlePacket.h"
 #include "game/Prefab/GUI/BattleControl/BattleSeedBank.h"
 #include "game/Prefab/GUI/BattleControl/PlantControl.h"
 #include "game/Prefab/GUI/BattleControl/SunControl.h"
@@ -266,6 +267,27 @@ TEST_F(MainBattleTest, SetUpRunsTheEventsOnAFilledBankBeforeTheGridAndPlantsAfte
     ASSERT_EQ(plants.size(), 1u);
     EXPECT_NE(plants.front()->GetProcessMode(), eng::ProcessMode::Disabled);
     EXPECT_EQ(plants.front()->GetParent(), control->characterNode.Get());
+}
+
+TEST_F(MainBattleTest, TheDevelopmentBattleSetsUpFromItsRecordAndItsButtonChangesSunAndBackground) {
+    ASSERT_TRUE(Enter("Resource/Battle/Data/Development"));
+    ASSERT_TRUE(control->battleConfig) << log;
+    ASSERT_TRUE(RunOpening()) << log;
+    // The level adds 500 to its initSun of 1000; its spawn packet stands at (1, 2).
+    EXPECT_EQ(control->GetSunNum(), 1500);
+    EXPECT_TRUE(control->plantControl->GetCell(1, 2)->GetCharacter()) << log;
+
+    game::BattlePacket* button = nullptr;
+    for (game::BattlePacket* card : control->seedBank->GetPackets())
+        if (card->config && card->config->isButton) button = card;
+    ASSERT_TRUE(button) << "the level's event adds the button packet";
+    const std::string before = control->GetNodeAs<eng::Sprite2D>("BackgroundSprite")->GetTexturePath();
+    button->PacketPressed();
+    Frame();
+    EXPECT_EQ(control->GetSunNum(), 1600);
+    const std::string after = control->GetNodeAs<eng::Sprite2D>("BackgroundSprite")->GetTexturePath();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, "Assets/Texture/Battle/Background/BackgroundNight.png");
 }
 
 }  // namespace
