@@ -21,7 +21,8 @@ classes=(CharacterConfig PlantConfig ZombieConfig TombstoneConfig BattleConfig S
          LevelDebuffConfig PacketConfig ShovelConfig ArmorConfig BroadCastConfig ConditionAwardConfig
          PoolConfig GameSaveConfig PlantGridCell BackgroundConfig BattleGroundGridConfig BigRoundConfig
          SmallRoundConfig SpawnPacketConfig BattleAwardConfig BattleBGMConfig SeedBankConfig
-         ProjectileSingleConfig ProjectileSingle ProjectileRandomizer ChangeProjectileConfig)
+         ProjectileSingleConfig ProjectileSingle ProjectileRandomizer ChangeProjectileConfig
+         LevelComponentSetConfig)
 while IFS= read -r -d '' f; do
     if grep -q '"bones"' "$f"; then
         seed FuzzSkeleton "$f"

@@ -39,5 +39,10 @@ fi
 
 tests_flag=OFF
 [ "$mode" = tests ] && tests_flag=ON
+# Starting the game in a build directory that also builds the tests keeps them: switching them off
+# would leave a stale test binary that later builds silently skip.
+if [ "$mode" = game ] && grep -q '^LD_TESTS:BOOL=ON$' "$build_dir/CMakeCache.txt" 2>/dev/null; then
+    tests_flag=ON
+fi
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLD_TESTS="$tests_flag" "$@" >/dev/null
 cmake --build "$build_dir" -j"$(nproc)"

@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         "ProjectileSingle",
         "ProjectileRandomizer",
         "ChangeProjectileConfig",
+        "LevelComponentSetConfig",
     };
     if (size < 1) return 0;
     const eng::ClassInfo* cls = eng::ClassDB::Find(kClasses[data[0] % std::size(kClasses)]);

@@ -27,11 +27,9 @@ BattleCharacter* SpawnPacketConfig::Spawn() {
     if (!IsWholeVec2(pos) || pos.x < 0 || pos.y < 0 || pos.x >= num.x || pos.y >= num.y) return nullptr;
     BattleCharacter* character = control->Plant(packet, pos);
     if (!character || level == -1) return character;
-    eng::Node* levelComponent = character->levelComponent.Get();
-    if (!levelComponent) return character;
-    int target = level;
-    if (target == 0) target = static_cast<int>(levelComponent->Get("maxLevel").AsInt());
-    character->LevelSet(target);
+    CharacterLevel* levels = character->GetLevel();
+    if (!levels) return character;
+    levels->LevelSet(level == 0 ? levels->GetMaxLevel() : level);
     return character;
 }
 

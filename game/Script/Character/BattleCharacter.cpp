@@ -367,19 +367,20 @@ void BattleCharacter::SurfacePosSet(double height) {
     SetShader("surfacePos", height);
 }
 
+CharacterLevel* BattleCharacter::GetLevel() const {
+    return dynamic_cast<CharacterLevel*>(levelComponent.Get());
+}
+
 void BattleCharacter::LevelSet(int level) {
-    eng::Value args[] = {eng::Value(level)};
-    if (eng::Node* level_ = levelComponent.Get()) level_->CallIfPresent("LevelSet", args);
+    if (CharacterLevel* component = GetLevel()) component->LevelSet(level);
 }
 
 void BattleCharacter::LevelAdd(int num) {
-    eng::Value args[] = {eng::Value(num)};
-    if (eng::Node* level = levelComponent.Get()) level->CallIfPresent("LevelAdd", args);
+    if (CharacterLevel* component = GetLevel()) component->LevelAdd(num);
 }
 
 void BattleCharacter::LevelDown(int num) {
-    eng::Value args[] = {eng::Value(num)};
-    if (eng::Node* level = levelComponent.Get()) level->CallIfPresent("LevelDown", args);
+    if (CharacterLevel* component = GetLevel()) component->LevelDown(num);
 }
 
 eng::Vec2 BattleCharacter::SpriteGroupGlobal() const {

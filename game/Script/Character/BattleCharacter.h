@@ -18,6 +18,7 @@
 #include "game/Resource/Character/CharacterConfig.h"
 #include "game/Script/Character/BattleContext.h"
 #include "game/Script/Character/CharacterInstance.h"
+#include "game/Script/Character/CharacterLevel.h"
 #include "game/Script/Character/CharacterStatus.h"
 
 namespace game {
@@ -57,6 +58,7 @@ public:
     double z = 0.0;
     /// Sun that recycling returns.
     int sunRecycle = 0;
+    /// The level component (a CharacterLevel); it registers itself here when it becomes ready.
     eng::Weak<eng::Node> levelComponent;
     /// Name by which the battle finds characters and packets check them.
     std::string characterName;
@@ -134,9 +136,12 @@ public:
     void Recycle(double percentage, bool destroy = true);
     void Rise(double duration);
     void SurfacePosSet(double height);
+    // Forwarded to the level component; nothing without one.
     void LevelSet(int level);
     void LevelAdd(int num);
     void LevelDown(int num);
+    /// The level component, none when there is none (or it is not a CharacterLevel).
+    CharacterLevel* GetLevel() const;
 
     Kind GetKind() const { return kind_; }
 

@@ -15,15 +15,11 @@ void Component::OnReady() {
     eng::Node* up = GetParent();
     parent = dynamic_cast<eng::Node2D*>(up);
     owner_ = dynamic_cast<BattleCharacter*>(up);
+    context_.Resolve(GetTree());
 }
 
 BattleManager* Component::Battle() const {
-    eng::SceneTree* tree = GetTree();
-    BattleManager* cached = battle_.Get();
-    if (cached && tree && cached->GetTree() == tree) return cached;
-    BattleManager* found = BattleManager::Find(tree);
-    if (tree) battle_ = found;
-    return found;
+    return context_.Battle(GetTree());
 }
 
 }  // namespace game

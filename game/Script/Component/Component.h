@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Handle.h"
 #include "engine/scene/Node2D.h"
+#include "game/Script/Character/BattleContext.h"
 
 namespace game {
 
@@ -23,12 +24,12 @@ public:
 
 protected:
     void OnReady() override;
-    /// The battle facade, found once per tree.
+    /// The battle facade, resolved when the component becomes ready (see BattleContext).
     BattleManager* Battle() const;
 
 private:
     eng::Weak<BattleCharacter> owner_;
-    mutable eng::Weak<BattleManager> battle_;
+    mutable BattleContext context_;
 };
 
 }  // namespace game

@@ -16,13 +16,16 @@
 namespace gametest {
 
 /// Stands in for a plant's level component: the highest level and the last level set.
-class TestLevelComponent : public eng::Node {
+class TestLevelComponent : public eng::Node, public game::CharacterLevel {
     ENG_CLASS(TestLevelComponent, eng::Node)
 public:
     TestLevelComponent() : eng::Node("TestLevelComponent") {}
     int maxLevel = 5;
     int levelSet = 0;
-    void LevelSet(int level) { levelSet = level; }
+    void LevelSet(int level) override { levelSet = level; }
+    void LevelAdd(int) override {}
+    void LevelDown(int) override {}
+    int GetMaxLevel() const override { return maxLevel; }
 };
 
 ENG_REGISTER(gametest::TestLevelComponent, "LevelEventTestLevelComponent") {
