@@ -22,9 +22,11 @@ protected:
     HeadShooter* Ready(const std::string& name, double interval, double speed) {
         HeadShooter* plant = Shooter(name);
         if (!plant) return nullptr;
+        plant->animeScaleInit = speed;
+        // After its level component's first refresh, which writes the level's interval.
+        Frames(1);
         if (interval > 0.0)
             if (auto* tuned = dynamic_cast<game::TunedHeadShooter*>(plant)) tuned->fireInterval = interval;
-        plant->animeScaleInit = speed;
         Frames(1);
         return plant;
     }
@@ -211,6 +213,16 @@ TEST_F(HeadShooterTest, ALevelChangeOfTheIntervalSwitchesModesAtTheNextReadySign
     Watch(0.6);
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_NEAR(shots[0].time, 0.25, 0.003);
+}
+
+TEST_F(HeadShooterTest, ThePeaShooterLevelsItsIntervalThroughItsLevelComponent) {
+    HeadShooter* plant = Ready("PeaShooterSingle", 0.0, 1.0);
+    ASSERT_TRUE(plant);
+    EXPECT_DOUBLE_EQ(plant->Interval(), 1.4);
+    plant->LevelSet(3);
+    Frames(2);
+    EXPECT_DOUBLE_EQ(plant->Get("fireInterval").AsReal(), 1.0);
+    EXPECT_DOUBLE_EQ(plant->Interval(), 1.0);
 }
 
 TEST_F(HeadShooterTest, APlantGoneOrStillDuringItsWaitsFiresNothingMore) {
