@@ -364,13 +364,22 @@ TEST_F(HeadShooterTest, EveryMemberFromItsPacketHitsOnlyItsOwnLane) {
     }
 }
 
-TEST_F(HeadShooterTest, APeaShooterKillsAPlainZombieAndAFrozenOneStops) {
+TEST_F(HeadShooterTest, APeaShooterKillsAPlainZombieIsBittenAndFrozenStops) {
     HeadShooter* plant = Ready("PeaShooterSingle", 0.0, 1.0);
     ASSERT_TRUE(plant);
     eng::Weak<game::ZombieNormal> target = Normal(kNormal, 900.0, 1);
     for (int i = 0; i < 60 * 60 && target.Get(); ++i) Frames(1);
     EXPECT_FALSE(target.Get());
     EXPECT_FALSE(plant->IsDestroyed());
+
+    // Its body is on the layer mouths bite.
+    Fresh();
+    plant = Ready("PeaShooterSingle", 0.0, 1.0);
+    double hp = plant->instance->hp;
+    NameEatFirst(plant);
+    Normal(kNormal, plant->position.x + 20.0, 1);
+    Seconds(3.0);
+    EXPECT_LT(plant->instance->hp, hp);
 
     Fresh();
     plant = Ready("PeaShooterSingle", 0.0, 1.0);
