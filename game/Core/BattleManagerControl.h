@@ -75,6 +75,14 @@ public:
     /// New lawn picture, grid geometry and cell templates. Before the grid is built (a level-start
     /// event) there are no cells to template; the level's own background follows anyway.
     virtual void BackgroundSet(const std::shared_ptr<BackgroundConfig>& /*background*/) {}
+
+    // What the level control asks of the battle control. Neutral until that control exists.
+    /// The layer the characters stand in; none without one.
+    virtual eng::Node* GetCharacterNode() { return nullptr; }
+    /// Unchecks the speed-up box (the opening sets the time scale back to 1 itself).
+    virtual void SpeedUpClear() {}
+    /// The portal control starts its portals.
+    virtual void PortalInit(int /*num*/, double /*changeTime*/, eng::Vec2 /*limitRow*/) {}
 };
 
 }  // namespace game

@@ -53,9 +53,15 @@ std::string LevelConfig::UnplayableReason() const {
         if (!bigRound[b]) return "field '" + big + "': a big round is required";
         if (bigRound[b]->smallRound.empty())
             return "field '" + big + ".smallRound': a big round needs at least one small round";
-        for (size_t s = 0; s < bigRound[b]->smallRound.size(); ++s)
-            if (!bigRound[b]->smallRound[s])
-                return "field '" + Index(big + ".smallRound", s) + "': a small round is required";
+        for (size_t s = 0; s < bigRound[b]->smallRound.size(); ++s) {
+            const SmallRoundConfig* small = bigRound[b]->smallRound[s].get();
+            std::string smallField = Index(big + ".smallRound", s);
+            if (!small) return "field '" + smallField + "': a small round is required";
+            // Such an entry could never be paid for, so drawing for it would not end.
+            for (size_t i = 0; i < small->spawn.size(); ++i)
+                if (small->spawn[i] && !small->spawn[i]->CanDraw())
+                    return "field '" + Index(smallField + ".spawn", i) + ".weight': must be above 0";
+        }
     }
     return {};
 }
@@ -87,7 +93,6 @@ void LevelConfig::OnLoaded() {
                     warn(spawnField, "is none and never drawn");
                     continue;
                 }
-                if (!spawn->CanDraw()) warn(spawnField + ".weight", "is 0 or less and never drawn");
                 if (spawn->line != -1 && spawn->GetLine(rows) == -1)
                     warn(spawnField + ".line",
                          "is outside the " + std::to_string(rows) + " rows; any lane is used");

@@ -18,10 +18,10 @@ namespace game {
 
 /// A level's rules: sun, waves, events, pre-placed plants, awards, limits and special modes.
 ///
-/// A level that cannot be played (no big round, an empty one, no background) fails to load.
-/// Other breaches are reported at load and handled where the data is used, since records may be
-/// shared: a spawn of weight 0 or less is never drawn, a fixed lane outside the rows is any lane,
-/// a spawn packet outside the grid is not planted.
+/// A level that cannot be played (no big round, an empty one, no background, a spawn of weight 0
+/// or less) fails to load. Other breaches are reported at load and handled where the data is used,
+/// since records may be shared: a fixed lane outside the rows is any lane, a spawn packet outside
+/// the grid is not planted.
 class LevelConfig : public eng::Resource {
     ENG_CLASS(LevelConfig, eng::Resource)
 public:

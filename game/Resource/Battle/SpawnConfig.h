@@ -28,7 +28,8 @@ public:
 
     /// The scene to create: characterSpawnScene, else the normal zombie.
     std::shared_ptr<eng::PackedScene> GetSpawnScene() const;
-    /// An entry of weight 0 or less is never drawn.
+    /// An entry of weight 0 or less could never be paid for: a level refuses it, and one added
+    /// otherwise is never drawn.
     bool CanDraw() const { return weight > 0; }
     /// The fixed lane on a lawn of `rows` lanes; a lane outside them is -1, any lane.
     int GetLine(int rows) const { return line >= 0 && line < rows ? line : -1; }

@@ -210,6 +210,11 @@ TEST_F(LevelRecordsTest, UnplayableLevelsLoadAsNone) {
         {R"({"background": {}, "bigRound": [{"smallRound": [{}]}, {"smallRound": []}]})",
          "bigRound[1].smallRound"},
         {R"({"background": {}, "bigRound": [null]})", "bigRound[0]"},
+        // An entry of weight 0 or less could never be bought: the draw for it would not end.
+        {R"({"background": {}, "bigRound": [{"smallRound": [{"spawn": [{}, {"weight": 0}]}]}]})",
+         "bigRound[0].smallRound[0].spawn[1].weight"},
+        {R"({"background": {}, "bigRound": [{"smallRound": [{"spawn": [{"weight": -5}]}]}]})",
+         "bigRound[0].smallRound[0].spawn[0].weight"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -232,10 +237,6 @@ TEST_F(LevelRecordsTest, PlayableBreachesAreReportedOnceAndTheLevelLoads) {
         const char* field;
     };
     const Case cases[] = {
-        {R"("bigRound": [{"smallRound": [{"spawn": [{}, {"weight": 0}]}]}])",
-         "bigRound[0].smallRound[0].spawn[1].weight"},
-        {R"("bigRound": [{"smallRound": [{"spawn": [{"weight": -5}]}]}])",
-         "bigRound[0].smallRound[0].spawn[0].weight"},
         {R"("bigRound": [{"smallRound": [{"spawn": [{"line": 5}]}]}])",
          "bigRound[0].smallRound[0].spawn[0].line"},
         {R"("bigRound": [{"smallRound": [{"minTime": 20}]}])", "bigRound[0].smallRound[0].minTime"},
