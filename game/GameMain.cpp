@@ -49,7 +49,7 @@ void CreateServices(eng::SceneTree& tree) {
 }
 
 const char* DefaultStartScene() {
-    return "Scene/TestScene/TestScene";
+    return Global::kMainMenu;
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ classes=(CharacterConfig PlantConfig ZombieConfig TombstoneConfig BattleConfig S
          PoolConfig GameSaveConfig PlantGridCell BackgroundConfig BattleGroundGridConfig BigRoundConfig
          SmallRoundConfig SpawnPacketConfig BattleAwardConfig BattleBGMConfig SeedBankConfig
          ProjectileSingleConfig ProjectileSingle ProjectileRandomizer ChangeProjectileConfig
-         LevelComponentSetConfig)
+         LevelComponentSetConfig LevelChooseConfig)
 while IFS= read -r -d '' f; do
     if grep -q '"bones"' "$f"; then
         seed FuzzSkeleton "$f"

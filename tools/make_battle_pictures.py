@@ -41,6 +41,7 @@ def main():
               lawn((52, 84, 96, 255), (40, 70, 84, 255), (60, 56, 72, 255)))
     write_png(os.path.join(ROOT, "Debuff", "DebuffZombieHpUp.png"), 64, 64, badge((190, 50, 50, 255)))
     write_png(os.path.join(ROOT, "Debuff", "DebuffZombieFast.png"), 64, 64, badge((220, 170, 40, 255)))
+    write_png(os.path.join(ROOT, "Debuff", "DebuffPointUp.png"), 64, 64, badge((60, 110, 200, 255)))
     write_png(os.path.join(ROOT, "Award", "AwardEvolution.png"), 64, 64, badge((120, 80, 200, 255)))
 
 

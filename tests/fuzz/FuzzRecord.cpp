@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         "ProjectileRandomizer",
         "ChangeProjectileConfig",
         "LevelComponentSetConfig",
+        "LevelChooseConfig",
     };
     if (size < 1) return 0;
     const eng::ClassInfo* cls = eng::ClassDB::Find(kClasses[data[0] % std::size(kClasses)]);

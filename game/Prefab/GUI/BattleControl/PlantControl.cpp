@@ -16,6 +16,7 @@
 #include "engine/scene/Tween.h"
 #include "game/Core/AudioManager.h"
 #include "game/Core/BattleManager.h"
+#include "game/Core/Global.h"
 #include "game/Core/ObjectManager.h"
 #include "game/Prefab/Battle/BattlePacket/BattlePacket.h"
 #include "game/Prefab/Battle/IceCap/IceCap.h"
@@ -34,6 +35,9 @@ ENG_REGISTER(game::PlantControl, "PlantControl") {
     ENG_PROP(choosePacket);
     ENG_PROP(shovelConfig);
     ENG_PROP(tombstoneNode);
+    c.Prop("movePos", &PlantControl::GetMovePos, &PlantControl::SetMovePos);
+    ENG_PROP(moveChangeId);
+    ENG_PROP(touch);
     ENG_METHOD(Init);
     ENG_METHOD(BackgroundSet);
     ENG_METHOD(PacketChoose);
@@ -75,6 +79,23 @@ void PlantControl::FindParts() {
     if (!packetCarryShow_) packetCarryShow_ = GetNodeAs<eng::Sprite2D>("PacketCarryShow");
     if (!shovel_) shovel_ = GetNodeAs<eng::Sprite2D>("Shovel");
     if (!iceNode_) iceNode_ = GetNodeOrNull("IceNode");
+    static constexpr const char* kMarkers[kMaxPlayers] = {"PlayerMower1", "PlayerMower2", "PlayerMower3"};
+    for (int id = 0; id < kMaxPlayers; ++id)
+        if (!markers_[id]) markers_[id] = GetNodeAs<eng::Node2D>(kMarkers[id]);
+}
+
+PlantControl::MovePlatform PlantControl::PlatformOf(const std::string& osName) {
+    return osName == "Android" ? MovePlatform::TOUCH : MovePlatform::KEYBOARD;
+}
+
+int PlantControl::PlayerNum() const {
+    // 0 would leave no player for the turn rule, more than three would index past the movers.
+    const Global* global = Global::Find(GetTree());
+    return std::clamp(global ? global->playerNum : 1, 1, kMaxPlayers);
+}
+
+void PlantControl::SetMovePos(std::vector<eng::Vec2> pos) {
+    for (size_t id = 0; id < pos.size() && id < movePos.size(); ++id) movePos[id] = pos[id];
 }
 
 void PlantControl::OnReady() {
@@ -184,6 +205,13 @@ void PlantControl::BackgroundSet(std::shared_ptr<BackgroundConfig> backgroundCon
     }
 }
 
+bool PlantControl::IceReaches(int w, int h) const {
+    if (h < 0 || h >= static_cast<int>(iceCapLine.size())) return false;
+    IceCap* ice = iceCapLine[static_cast<size_t>(h)].Get();
+    const double right = beginPos.x + (w + 1) * gridSize.x;
+    return ice && ice->IsVisible() && ice->GetGlobalPosition().x - ice->length <= right;
+}
+
 eng::Vec2 PlantControl::CellAt(eng::Vec2 point) {
     eng::Vec2 hit{-1.0, -1.0};
     const int columns = std::min(static_cast<int>(gridNum.x), kSize);
@@ -197,38 +225,45 @@ eng::Vec2 PlantControl::CellAt(eng::Vec2 point) {
             double top = beginPos.y + h * gridSize.y - z;
             double bottom = top + gridSize.y;
             if (point.x < left || point.x > right || point.y < top || point.y > bottom) continue;
-            if (h < static_cast<int>(iceCapLine.size())) {
-                IceCap* ice = iceCapLine[static_cast<size_t>(h)].Get();
-                if (ice && ice->IsVisible() && ice->GetGlobalPosition().x - ice->length <= right) continue;
-            }
+            if (IceReaches(w, h)) continue;
             hit = {static_cast<double>(w), static_cast<double>(h)};
         }
     }
     return hit;
 }
 
-void PlantControl::Process(double) {
+void PlantControl::Process(double delta) {
+    eng::Input& input = eng::Input::Get();
+    if (movePlatform == MovePlatform::TOUCH) {
+        if (input.IsActionJustPressed("Press")) touch = true;
+        if (input.IsActionJustReleased("Press")) touch = false;
+    }
     eng::Sprite2D* packetSprite = packetSprite_.Get();
-    eng::Sprite2D* show = packetShow_.Get();
-    eng::Sprite2D* carryShow = packetCarryShow_.Get();
     eng::Sprite2D* shovel = shovel_.Get();
-    if (show) show->Hide();
-    if (carryShow) carryShow->Hide();
+    if (eng::Sprite2D* show = packetShow_.Get()) show->Hide();
+    if (eng::Sprite2D* carryShow = packetCarryShow_.Get()) carryShow->Hide();
     // In this node's canvas space, so a camera pan does not shift the grid under the pointer.
-    eng::Vec2 pointer = eng::Canvas::ViewToCanvas(this, eng::Input::Get().GetPointerPosition());
+    eng::Vec2 pointer = eng::Canvas::ViewToCanvas(this, input.GetPointerPosition());
     if (packetSprite && packetSprite->IsVisible()) packetSprite->SetGlobalPosition(pointer);
     if (shovel && shovel->IsVisible()) shovel->SetGlobalPosition(pointer);
+    eng::SceneTree* tree = GetTree();
+    const bool paused = tree && tree->IsPaused();
     eng::Vec2 at = CellAt(pointer);
-    if (at.x < 0) return;
-    const int w = static_cast<int>(at.x);
-    const int h = static_cast<int>(at.y);
+    if (at.x >= 0) PointerOnCell(static_cast<int>(at.x), static_cast<int>(at.y), paused);
+    if (!paused) MoverSteer(at, delta);
+}
+
+void PlantControl::PointerOnCell(int w, int h, bool paused) {
     PlantGridCell* live = GetCell(w, h);
     if (!live) return;
+    const eng::Vec2 at{static_cast<double>(w), static_cast<double>(h)};
     // An empty cell answers as its template would: the template is such a fresh cell (it never
     // holds occupants), read in place so the hover costs no copy each frame.
     PlantGridCell* cell = live;
     if (live->CheckEmpty() && gridRemember[w][h]) cell = gridRemember[w][h].get();
     const bool press = eng::Input::Get().IsActionJustPressed("Press");
+    eng::Sprite2D* packetSprite = packetSprite_.Get();
+    eng::Sprite2D* shovel = shovel_.Get();
     BattlePacket* held = choosePacket.Get();
     if (packetSprite && packetSprite->IsVisible()) {
         if (!held || !held->config) return;
@@ -241,11 +276,12 @@ void PlantControl::Process(double) {
             if (limit && !limit->LimitTest(1)) allowed = false;
         }
         if (!allowed) return;
-        if (show) {
+        if (eng::Sprite2D* show = packetShow_.Get()) {
             show->SetGlobalPosition(GhostPoint(w, h, cell->z, *packet));
             show->Show();
         }
         const std::shared_ptr<PacketConfig>& carrier = cell->characterCarryDefaultPacket;
+        eng::Sprite2D* carryShow = packetCarryShow_.Get();
         if (carryShow && carrier && !cell->GetCharacterCarry() && packet->carrayPlant) {
             carryShow->SetTexturePath(carrier->characterTexture);
             carryShow->flipH = carrier->characterFlip;
@@ -261,8 +297,100 @@ void PlantControl::Process(double) {
             use->Execute(target);
         }
         shovel->Hide();
+    } else if (press && !paused) {
+        MoverSelect(w, h);
     }
-    // Nothing held: choosing a mover's cell belongs to the movers.
+}
+
+void PlantControl::MarkerSlide(int id, eng::Vec2 to) {
+    eng::Node2D* marker = markers_[id].Get();
+    if (!marker) return;
+    if (markerTweens_[id]) markerTweens_[id]->Kill();
+    auto* parent = dynamic_cast<eng::Node2D*>(marker->GetParent());
+    eng::Vec2 local = parent ? parent->ToLocal(to) : to;
+    // Owned by the marker: it ends with it.
+    markerTweens_[id] = marker->CreateTween();
+    markerTweens_[id]
+        ->TweenProperty(marker, "position", eng::Value(local), kMoveTimer)
+        .SetTrans(eng::Trans::Quart)
+        .SetEase(eng::Ease::Out);
+}
+
+void PlantControl::MoverSelect(int w, int h) {
+    PlantGridCell* cell = GetCell(w, h);
+    if (!cell || cell->CheckEmpty() || !cell->canMove || cell->GetTombstone() || !cell->CanMove()) return;
+    const eng::Vec2 at{static_cast<double>(w), static_cast<double>(h)};
+    const int players = PlayerNum();
+    for (int id = 0; id < players; ++id)
+        if (movePos[id] == at) return;
+    const int id = std::clamp(moveChangeId, 0, kMaxPlayers - 1);
+    const bool had = movePos[id] != kNoMover;
+    movePos[id] = at;
+    moveCell[id] = grid[w][h];
+    moveChangeId = (id + 1) % players;
+    if (had) {
+        MarkerSlide(id, FootPoint(at));
+    } else if (eng::Node2D* marker = markers_[id].Get()) {
+        if (markerTweens_[id]) markerTweens_[id]->Kill();
+        marker->SetGlobalPosition(FootPoint(at));
+    }
+}
+
+eng::Vec2 PlantControl::MoverDirection(int id, const Global* global, eng::Vec2 pointerCell) const {
+    eng::Vec2 direction{0.0, 0.0};
+    if (movePlatform == MovePlatform::KEYBOARD) {
+        static const std::vector<std::string> kNoKeys;
+        const std::vector<std::string>& keys =
+            global && id < static_cast<int>(global->playerKey.size()) ? global->playerKey[id] : kNoKeys;
+        // Up, down, left, right; two keys in one frame give a diagonal.
+        static constexpr eng::Vec2 kSteps[4] = {{0.0, -1.0}, {0.0, 1.0}, {-1.0, 0.0}, {1.0, 0.0}};
+        const eng::Input& input = eng::Input::Get();
+        for (size_t k = 0; k < 4 && k < keys.size(); ++k)
+            if (input.IsActionJustPressed(keys[k])) direction = direction + kSteps[k];
+    } else if (touch) {
+        direction = pointerCell - movePos[id];
+        if (std::abs(direction.x) > 1.0 || std::abs(direction.y) > 1.0) direction = {0.0, 0.0};
+    }
+    return direction;
+}
+
+void PlantControl::MoverSteer(eng::Vec2 pointerCell, double delta) {
+    const int players = PlayerNum();
+    const Global* global = Global::Find(GetTree());
+    // Never past the cell, however long the frame.
+    const double follow = std::min(1.0, kMarkerFollow * delta);
+    for (int id = 0; id < players; ++id) {
+        const eng::Vec2 pos = movePos[id];
+        if (pos == kNoMover) continue;
+        PlantGridCell* cell =
+            InGrid(pos) ? GetCell(static_cast<int>(pos.x), static_cast<int>(pos.y)) : nullptr;
+        if (eng::Node2D* marker = markers_[id].Get()) {
+            marker->Show();
+            eng::Vec2 target = FootPoint(pos) - eng::Vec2{0.0, cell ? cell->z : 0.0};
+            eng::Vec2 now = marker->GetGlobalPosition();
+            marker->SetGlobalPosition(now + (target - now) * follow);
+        }
+        const eng::Vec2 direction = MoverDirection(id, global, pointerCell);
+        if (direction == eng::Vec2{0.0, 0.0}) continue;
+        const eng::Vec2 to = pos + direction;
+        if (!InGrid(to)) continue;
+        const int w = static_cast<int>(to.x);
+        const int h = static_cast<int>(to.y);
+        // Ice and the bin end this frame's steering: later players wait for the next frame.
+        if (IceReaches(w, h)) return;
+        PlantGridCell* target = GetCell(w, h);
+        if (!target) continue;
+        if (BattleCharacter* standing = target->GetCharacter();
+            standing && standing->characterName == kDustbinName) {
+            PlantRecycle(pos);
+            return;
+        }
+        if (!cell || cell->moveId != target->moveId || !target->CheckEmpty() || !target->canMove) continue;
+        cell->MoveCharacter(target, to, kMoveTimer);
+        moveCell[id] = grid[w][h];
+        movePos[id] = to;
+        MarkerSlide(id, FootPoint(to));
+    }
 }
 
 void PlantControl::SetCover(const PacketConfig& packet, bool open) {

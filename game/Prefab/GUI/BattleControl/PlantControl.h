@@ -1,11 +1,13 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
+#include "engine/resource/Paths.h"
 #include "engine/scene/Node2D.h"
 #include "engine/scene/Task.h"
 #include "game/Core/BattleManagerControl.h"
@@ -16,18 +18,26 @@
 
 namespace eng {
 class Sprite2D;
-}
+class Tween;
+}  // namespace eng
 
 namespace game {
 
 class BattleCharacter;
 class BattlePacket;
+class Global;
 class IceCap;
 
 /// The lawn of the battle screen: the live grid of cells with their terrain templates, one ice cap
 /// per lane, the held packet's picture, the planting ghosts and the shovel cursor. Each frame it
-/// finds the cell under the pointer and, on "Press", plants the held packet or shovels. `Plant` is
-/// the one road by which characters come onto the grid.
+/// finds the cell under the pointer and, on "Press", plants the held packet or shovels, or with
+/// nothing held hands the cell to a mover; then it steers the movers. `Plant` is the one road by
+/// which characters come onto the grid.
+///
+/// Movers: up to three local players (Global's playerNum, read as 1 to 3) each own a marker on one
+/// `canMove` cell and carry everything on it to a free neighbouring cell of the same `moveId`, one
+/// step per direction press (keyboard platform) or by dragging (touch platform). A step toward a
+/// cell whose plant is the "Dustbin" recycles the mover's own cell instead.
 ///
 /// Children by name: "PacketSprite", "PacketShow", "PacketCarryShow", "Shovel", "PlayerMower1" to
 /// "PlayerMower3" (the movers' markers) and "IceNode" (parent of the ice caps). It must process
@@ -47,6 +57,19 @@ public:
     static constexpr double kIceLimit = 1020.0;
     static constexpr double kRecycleGap = 0.05;
     static constexpr double kPlantedAlways = 0.1;
+    static constexpr int kMaxPlayers = 3;
+    /// A mover step and a marker's slide to a newly chosen cell.
+    static constexpr double kMoveTimer = 0.5;
+    /// A marker closes this share of its distance to its cell per second (at most all of it).
+    static constexpr double kMarkerFollow = 15.0;
+    static constexpr const char* kDustbinName = "Dustbin";
+    /// A player without a mover.
+    static constexpr eng::Vec2 kNoMover{-1.0, -1.0};
+
+    /// How movers are steered: each player's four direction actions, or dragging the pointer.
+    enum class MovePlatform { KEYBOARD = 0, TOUCH = 1 };
+    /// Every desktop system steers by keyboard (or joypad); only a touch system drags.
+    static MovePlatform PlatformOf(const std::string& osName);
 
     using Grid = std::array<std::array<std::shared_ptr<PlantGridCell>, kSize>, kSize>;
 
@@ -64,6 +87,18 @@ public:
     std::vector<eng::Weak<IceCap>> iceCapLine;
     /// Where tombstones go: the battle control's tombstone layer.
     eng::Weak<eng::Node> tombstoneNode;
+
+    /// Per player, the grid position of the mover's cell (kNoMover for none) and the cell taken at
+    /// selection or at the last step. The movers act on the live cell at movePos: a background
+    /// change replaces cells.
+    std::array<eng::Vec2, kMaxPlayers> movePos{kNoMover, kNoMover, kNoMover};
+    std::array<std::weak_ptr<PlantGridCell>, kMaxPlayers> moveCell;
+    /// The player whose mover the next selection sets.
+    int moveChangeId = 0;
+    /// Touch platform: "Press" is held.
+    bool touch = false;
+    /// Decided once from the system; tests set it to reach either branch.
+    MovePlatform movePlatform = PlatformOf(eng::Paths::OSName());
 
     /// A new character must enter the field at this position: the battle control takes it with
     /// TakeCreated and adds it to its character layer before the signal returns.
@@ -96,6 +131,14 @@ public:
     /// The cell under a point of the plant control's canvas, (-1, -1) for none: the last hit in
     /// column-then-row order wins, and a cell the ice of its lane reaches into is never hit.
     eng::Vec2 CellAt(eng::Vec2 point);
+    /// Row h's ice cap is shown and its ice reaches into column w.
+    bool IceReaches(int w, int h) const;
+    /// Global's playerNum as 1 to 3 (1 without Global).
+    int PlayerNum() const;
+
+    std::vector<eng::Vec2> GetMovePos() const { return {movePos.begin(), movePos.end()}; }
+    /// Takes at most the first kMaxPlayers entries.
+    void SetMovePos(std::vector<eng::Vec2> pos);
 
     void Process(double delta) override;
 
@@ -104,6 +147,13 @@ protected:
 
 private:
     void FindParts();
+    /// What a hover and a "Press" on the cell at (w, h) do for what is held.
+    void PointerOnCell(int w, int h, bool paused);
+    void MoverSelect(int w, int h);
+    void MoverSteer(eng::Vec2 pointerCell, double delta);
+    eng::Vec2 MoverDirection(int id, const Global* global, eng::Vec2 pointerCell) const;
+    /// The marker slides to a global point, easing out.
+    void MarkerSlide(int id, eng::Vec2 to);
     eng::Vec2 FootPoint(eng::Vec2 gridPos) const;
     /// The ghost's point for a packet over (column, row) of height z.
     eng::Vec2 GhostPoint(int column, int row, double z, const PacketConfig& packet) const;
@@ -122,6 +172,8 @@ private:
     eng::Weak<eng::Sprite2D> packetCarryShow_;
     eng::Weak<eng::Sprite2D> shovel_;
     eng::Weak<eng::Node> iceNode_;
+    std::array<eng::Weak<eng::Node2D>, kMaxPlayers> markers_;
+    std::array<std::shared_ptr<eng::Tween>, kMaxPlayers> markerTweens_;
     std::unique_ptr<BattleCharacter> created_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/ClassDB.h"
 #include "engine/render/ShapeNode2D.h"
 #include "game/Core/BattleManager.h"
+#include "game/Core/Global.h"
 #include "game/Prefab/Battle/BattlePacket/BattlePacket.h"
 #include "game/Prefab/Battle/Portal/PortalControl.h"
 #include "game/Prefab/GUI/BattleControl/BattleSeedBank.h"
@@ -22,6 +23,7 @@ ENG_REGISTER(game::LawnTest, "LawnTest") {
     ENG_PROP(portalNum);
     ENG_PROP(portalChangeTime);
     ENG_PROP(portalLimitRow);
+    ENG_PROP(playerNum);
 }
 
 void LawnTest::OnReady() {
@@ -34,6 +36,7 @@ void LawnTest::OnReady() {
     portalControl = GetNodeAs<PortalControl>("PortalControl");
     BattleManager* battle = BattleManager::Find(GetTree());
     if (!battle) return;
+    if (Global* global = Global::Find(GetTree())) global->playerNum = playerNum;
     battle->SetBattleControl(this);
     battle->BattleInit();
     SunControl* sun = sunControl.Get();
@@ -93,6 +96,8 @@ void LawnTest::DrawCells() {
             rect->color = pot     ? eng::Color{0.55, 0.4, 0.25}
                           : light ? eng::Color{0.4, 0.68, 0.3}
                                   : eng::Color{0.33, 0.6, 0.24};
+            if (!pot && cell && cell->canMove)
+                rect->color = cell->moveId % 2 == 0 ? eng::Color{0.3, 0.6, 0.62} : eng::Color{0.55, 0.5, 0.7};
         }
 }
 

@@ -40,6 +40,8 @@ public:
     int portalNum = 0;
     double portalChangeTime = 30.0;
     eng::Vec2 portalLimitRow{5.0, 8.0};
+    /// Local players steering movers, handed to Global as the level chooser would.
+    int playerNum = 2;
 
     eng::Weak<eng::Node2D> characterNode;
     eng::Weak<eng::Node2D> tombstoneNode;
@@ -71,7 +73,7 @@ protected:
 
 private:
     void CharacterAdd(BattleCharacter* character, eng::Vec2 pos);
-    /// One rectangle per live cell; pot ground in brown.
+    /// One rectangle per live cell; pot ground in brown, mover ground tinted by its moveId.
     void DrawCells();
 };
 

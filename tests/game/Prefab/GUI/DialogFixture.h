@@ -35,19 +35,8 @@ protected:
         // The packaged data, plus the test screens, under one root.
         fs::path root = userDir / "data";
         fs::create_directories(root);
-        for (auto& entry : fs::directory_iterator(LD_GAME_DATA)) {
-            if (entry.path().filename() != "Scene") {
-                fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-                continue;
-            }
-            // The screens beside a stand-in main menu, until the game has its own.
-            fs::create_directories(root / "Scene");
-            for (auto& screen : fs::directory_iterator(entry.path()))
-                fs::create_directory_symlink(screen.path(), root / "Scene" / screen.path().filename());
-        }
-        if (!fs::exists(root / (std::string(game::Global::kMainMenu) + ".scene")))
-            WriteFile(root / (std::string(game::Global::kMainMenu) + ".scene"),
-                      R"({ "root": { "class": "Node2D", "name": "MainMenu" } })");
+        for (auto& entry : fs::directory_iterator(LD_GAME_DATA))
+            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
         for (const char* screen : {kChooser, kBattle})
             WriteFile(root / (std::string(screen) + ".scene"),
                       R"({ "root": { "class": "Node2D", "name": "Screen" } })");

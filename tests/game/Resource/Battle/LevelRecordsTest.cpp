@@ -327,7 +327,7 @@ TEST_F(LevelRecordsTest, PackagedLevelsAndDebuffsLoad) {
         keys.push_back(key);
         EXPECT_TRUE(eng::ResourceLoader::Load<game::LevelDebuffConfig>(path.AsString())) << log;
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"ZombieHpUp", "ZombieFast"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"ZombieHpUp", "ZombieFast", "PointUp"}));
     EXPECT_TRUE(eng::ResourceLoader::LoadScene(game::SpawnConfig::kDefaultSpawnScene)) << log;
     EXPECT_EQ(log, "");
 }
