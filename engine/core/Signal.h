@@ -45,6 +45,9 @@ concept DynamicArg = requires(const T& t, const Value& v) {
 /// Typed, synchronous signal. A connection made on behalf of an owner dies with that owner: it is
 /// skipped and dropped once the owner's id no longer resolves. Emitting is safe against connects,
 /// disconnects and frees made by the slots themselves: slots added during an emit wait for the next one.
+///
+/// Most signals of most nodes are never connected, so a signal is two pointers until its first
+/// connection: nodes stay small and cost no allocation for their signals.
 template <typename... Args>
 class Signal final : public SignalBase {
 public:
@@ -55,14 +58,16 @@ public:
     Signal& operator=(const Signal&) = delete;
 
     Connection Connect(Slot slot, ObjectId owner = {}, bool oneShot = false) {
+        if (!state_) state_ = std::make_unique<State>();
+        State& s = *state_;
         // Connections of freed owners are dropped lazily; sweep them when the list has doubled, so a
         // signal that many short-lived objects connect to but rarely fires does not grow without end.
-        if (slots_.size() >= sweepAt_) {
+        if (s.slots.size() >= s.sweepAt) {
             Compact();
-            sweepAt_ = std::max<size_t>(16, slots_.size() * 2);
+            s.sweepAt = std::max<size_t>(16, s.slots.size() * 2);
         }
         uint64_t id = NextConnectionId();
-        slots_.push_back(
+        s.slots.push_back(
             Entry{id, std::make_shared<Slot>(std::move(slot)), owner, !owner.IsNull(), oneShot, true});
         return Connection{id};
     }
@@ -74,45 +79,61 @@ public:
     Connection ConnectOnce(Slot slot, ObjectId owner = {}) { return Connect(std::move(slot), owner, true); }
 
     void Disconnect(Connection c) override {
-        for (auto& e : slots_)
+        if (!state_) return;
+        for (auto& e : state_->slots)
             if (e.id == c.id) e.alive = false;
         Compact();
     }
     void DisconnectAll() {
-        for (auto& e : slots_) e.alive = false;
+        if (!state_) return;
+        for (auto& e : state_->slots) e.alive = false;
         Compact();
     }
     bool IsConnected(Connection c) const {
-        for (auto& e : slots_)
+        if (!state_) return false;
+        for (auto& e : state_->slots)
             if (e.id == c.id && e.alive && OwnerAlive(e)) return true;
         return false;
     }
     size_t ConnectionCount() const {
+        if (!state_) return 0;
         size_t n = 0;
-        for (auto& e : slots_)
+        for (auto& e : state_->slots)
             if (e.alive && OwnerAlive(e)) ++n;
         return n;
     }
 
     void Emit(Args... args) {
-        if (slots_.empty()) return;
-        // A slot may free the object holding this signal; keep a guard to notice that.
-        auto guard = alive_;
-        size_t n = slots_.size();
-        ++emitting_;
-        for (size_t i = 0; i < n && i < slots_.size(); ++i) {
-            if (!slots_[i].alive) continue;
-            if (!OwnerAlive(slots_[i])) {
-                slots_[i].alive = false;
+        // A slot may free the object holding this signal, and with it the signal: only the state,
+        // held here, is read after a call, and the emit that began first deletes it.
+        State* s = state_.get();
+        if (!s || s->slots.empty()) return;
+        bool destroyed = false;
+        bool* outer = s->destroyed;
+        s->destroyed = &destroyed;
+        size_t n = s->slots.size();
+        ++s->emitting;
+        for (size_t i = 0; i < n && i < s->slots.size(); ++i) {
+            Entry& e = s->slots[i];
+            if (!e.alive) continue;
+            if (!OwnerAlive(e)) {
+                e.alive = false;
                 continue;
             }
-            if (slots_[i].oneShot) slots_[i].alive = false;
+            if (e.oneShot) e.alive = false;
             // Hold the callable itself: the slot may disconnect it, or free this signal, while it runs.
-            std::shared_ptr<Slot> fn = slots_[i].fn;
+            std::shared_ptr<Slot> fn = e.fn;
             (*fn)(args...);
-            if (!*guard) return;
+            if (destroyed) {
+                if (outer)
+                    *outer = true;
+                else
+                    delete s;
+                return;
+            }
         }
-        --emitting_;
+        s->destroyed = outer;
+        --s->emitting;
         Compact();
     }
     void operator()(Args... args) { Emit(args...); }
@@ -133,7 +154,13 @@ public:
     }
     size_t Arity() const override { return sizeof...(Args); }
 
-    ~Signal() override { *alive_ = false; }
+    ~Signal() override {
+        // Freed during one of its own emits: that emit deletes the state once its call returns.
+        if (state_ && state_->destroyed) {
+            *state_->destroyed = true;
+            (void)state_.release();
+        }
+    }
 
 private:
     /// Signals may carry any argument types; only those with a Value form can be used by name.
@@ -156,22 +183,25 @@ private:
         bool oneShot;
         bool alive;
     };
+    struct State {
+        std::vector<Entry> slots;
+        int emitting = 0;
+        size_t sweepAt = 16;
+        bool* destroyed = nullptr;  // the flag of the innermost emit under way
+    };
     static bool OwnerAlive(const Entry& e) {
         return !e.hasOwner || ObjectRegistry::Resolve(e.owner) != nullptr;
     }
     void Compact() {
-        if (emitting_ > 0) return;
-        std::erase_if(slots_, [](const Entry& e) { return !e.alive || !OwnerAlive(e); });
+        if (!state_ || state_->emitting > 0) return;
+        std::erase_if(state_->slots, [](const Entry& e) { return !e.alive || !OwnerAlive(e); });
     }
     template <size_t... I>
     void EmitFromSpan([[maybe_unused]] std::span<const Value> args, std::index_sequence<I...>) {
         Emit(ValueConv<std::decay_t<Args>>::From(args[I])...);
     }
 
-    std::vector<Entry> slots_;
-    int emitting_ = 0;
-    size_t sweepAt_ = 16;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "engine/core/ClassDB.h"
 #include "engine/physics/AreaSpace.h"
@@ -32,7 +34,48 @@ double ProjectRadius(double hx, double hy, Vec2 u, Vec2 v, Vec2 axis) {
     return hx * std::abs(u.Dot(axis)) + hy * std::abs(v.Dot(axis));
 }
 
+// The query's lists: a query raises no signal, so one set serves them all.
+std::vector<AreaSpace::Candidate>& QueryCandidates() {
+    static auto* candidates = new std::vector<AreaSpace::Candidate>();
+    return *candidates;
+}
+std::vector<Area2D*>& QueryResult() {
+    static auto* result = new std::vector<Area2D*>();
+    return *result;
+}
+
 }  // namespace
+
+struct Area2D::Scratch {
+    std::vector<Area2D*> now;
+    std::vector<Contact> merged;
+    std::vector<Contact> ended;
+    std::vector<Area2D*> started;
+    std::vector<std::pair<Area2D*, ObjectId>> watchers;
+};
+
+// One set of lists per update under way, kept for the whole run (never freed, so areas freed at
+// exit can still use them), so they keep the capacity they grew to.
+class Area2D::ScratchLease {
+public:
+    ScratchLease() {
+        if (static_cast<size_t>(depth_) == Stack().size()) Stack().push_back(std::make_unique<Scratch>());
+        scratch_ = Stack()[static_cast<size_t>(depth_++)].get();
+    }
+    ~ScratchLease() { --depth_; }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    Scratch& operator*() const { return *scratch_; }
+    Scratch* operator->() const { return scratch_; }
+
+private:
+    static std::vector<std::unique_ptr<Scratch>>& Stack() {
+        static auto* stack = new std::vector<std::unique_ptr<Scratch>>();
+        return *stack;
+    }
+    static inline int depth_ = 0;
+    Scratch* scratch_;
+};
 
 Area2D::Area2D() : Area2D(std::string("Area2D")) {}
 Area2D::Area2D(std::string name) : Node2D(std::move(name)) {
@@ -219,17 +262,18 @@ void Area2D::GetOverlappingAreas(std::vector<Area2D*>& out) {
     space_->PrepareQuery();
     if (!CanMonitor() || !hasBounds_) return;
     // Others are taken as of their latest refresh (PrepareQuery made sure it is this frame's).
-    space_->Candidates(bounds_, mask_, this, candidates_);
+    std::vector<AreaSpace::Candidate>& candidates = QueryCandidates();
+    space_->Candidates(bounds_, mask_, this, candidates);
     size_t kept = 0;
-    for (const AreaSpace::Candidate& c : candidates_)
-        if ((c.exact && boundsExact_) || ShapesOverlap(*c.area)) candidates_[kept++] = c;
-    candidates_.resize(kept);
+    for (const AreaSpace::Candidate& c : candidates)
+        if ((c.exact && boundsExact_) || ShapesOverlap(*c.area)) candidates[kept++] = c;
+    candidates.resize(kept);
     if (kept > 1)
         std::sort(
-            candidates_.begin(), candidates_.end(),
+            candidates.begin(), candidates.end(),
             [](const AreaSpace::Candidate& x, const AreaSpace::Candidate& y) { return x.serial < y.serial; });
     out.reserve(kept);
-    for (const AreaSpace::Candidate& c : candidates_) out.push_back(c.area);
+    for (const AreaSpace::Candidate& c : candidates) out.push_back(c.area);
 }
 
 std::vector<Area2D*> Area2D::GetOverlappingAreas() {
@@ -240,13 +284,15 @@ std::vector<Area2D*> Area2D::GetOverlappingAreas() {
 
 bool Area2D::OverlapsArea(Area2D* other) {
     if (!other) return false;
-    GetOverlappingAreas(scratchResult_);
-    return std::find(scratchResult_.begin(), scratchResult_.end(), other) != scratchResult_.end();
+    std::vector<Area2D*>& result = QueryResult();
+    GetOverlappingAreas(result);
+    return std::find(result.begin(), result.end(), other) != result.end();
 }
 
 bool Area2D::HasOverlappingAreas() {
-    GetOverlappingAreas(scratchResult_);
-    return !scratchResult_.empty();
+    std::vector<Area2D*>& result = QueryResult();
+    GetOverlappingAreas(result);
+    return !result.empty();
 }
 
 void Area2D::Process(double) {
@@ -264,41 +310,46 @@ void Area2D::Process(double) {
 
 void Area2D::UpdateContacts() {
     if (updating_) return;
-    GetOverlappingAreas(now_);
+    ScratchLease lists;
+    std::vector<Area2D*>& now = lists->now;
+    std::vector<Contact>& merged = lists->merged;
+    std::vector<Contact>& ended = lists->ended;
+    std::vector<Area2D*>& started = lists->started;
+    GetOverlappingAreas(now);
     // Contacts whose area is gone already left (their end was reported when they left).
     std::erase_if(contacts_, [](const Contact& c) { return !Alive(c.area, c.id); });
 
-    ended_.clear();
-    merged_.clear();
-    started_.clear();
+    ended.clear();
+    merged.clear();
+    started.clear();
     size_t i = 0, j = 0;
-    while (i < contacts_.size() || j < now_.size()) {
-        if (j == now_.size() || (i < contacts_.size() && contacts_[i].serial < now_[j]->serial_)) {
-            ended_.push_back(contacts_[i++]);
-        } else if (i == contacts_.size() || now_[j]->serial_ < contacts_[i].serial) {
-            merged_.push_back(Contact{now_[j], now_[j]->GetId(), now_[j]->serial_, false});
-            started_.push_back(now_[j++]);
+    while (i < contacts_.size() || j < now.size()) {
+        if (j == now.size() || (i < contacts_.size() && contacts_[i].serial < now[j]->serial_)) {
+            ended.push_back(contacts_[i++]);
+        } else if (i == contacts_.size() || now[j]->serial_ < contacts_[i].serial) {
+            merged.push_back(Contact{now[j], now[j]->GetId(), now[j]->serial_, false});
+            started.push_back(now[j++]);
         } else {
-            merged_.push_back(contacts_[i++]);
+            merged.push_back(contacts_[i++]);
             ++j;
         }
     }
-    if (ended_.empty() && started_.empty()) return;
-    contacts_.swap(merged_);
-    for (const Contact& c : ended_) std::erase(c.area->watchers_, this);
-    for (Area2D* s : started_) s->watchers_.push_back(this);
+    if (ended.empty() && started.empty()) return;
+    contacts_.assign(merged.begin(), merged.end());
+    for (const Contact& c : ended) std::erase(c.area->watchers_, this);
+    for (Area2D* s : started) s->watchers_.push_back(this);
 
-    // Handlers may free this area: the buffers are read only while it is alive.
+    // Handlers may free this area: its own lists are read only while it is alive.
     Weak<Area2D> self(this);
     updating_ = true;
-    for (size_t k = 0; k < ended_.size(); ++k) {
-        const Contact c = ended_[k];
+    for (size_t k = 0; k < ended.size(); ++k) {
+        const Contact c = ended[k];
         if (!c.announced || !Alive(c.area, c.id)) continue;
         areaExited.Emit(c.area);
         if (!self) return;
     }
-    for (size_t k = 0; k < started_.size(); ++k) {
-        Area2D* s = started_[k];
+    for (size_t k = 0; k < started.size(); ++k) {
+        Area2D* s = started[k];
         // A handler may have ended this contact already; only a live, listed contact is announced.
         auto it =
             std::find_if(contacts_.begin(), contacts_.end(), [s](const Contact& c) { return c.area == s; });
@@ -311,8 +362,9 @@ void Area2D::UpdateContacts() {
 }
 
 void Area2D::DropFromWatchers(bool notify) {
-    std::vector<std::pair<Area2D*, ObjectId>> watchers;
-    watchers.reserve(watchers_.size());
+    ScratchLease lists;
+    std::vector<std::pair<Area2D*, ObjectId>>& watchers = lists->watchers;
+    watchers.clear();
     for (Area2D* w : watchers_) watchers.emplace_back(w, w->GetId());
     watchers_.clear();
     Weak<Area2D> self(this);
@@ -332,7 +384,10 @@ void Area2D::DropFromWatchers(bool notify) {
 }
 
 void Area2D::DropOwnContacts(bool ownSignals) {
-    std::vector<Contact> contacts = std::move(contacts_);
+    // Copied out, so the area keeps its own list's room for its next contacts.
+    ScratchLease lists;
+    std::vector<Contact>& contacts = lists->ended;
+    contacts.assign(contacts_.begin(), contacts_.end());
     contacts_.clear();
     for (const Contact& c : contacts)
         if (Alive(c.area, c.id)) std::erase(c.area->watchers_, this);

@@ -135,13 +135,11 @@ private:
     bool switchedOff_ = false;  // a disabled processing mode, as of the last refresh
     bool updating_ = false;     // inside UpdateContacts
 
-    std::vector<AreaSpace::Candidate> candidates_;
-    std::vector<Area2D*> scratchResult_;
-    // Kept from frame to frame so contact updates allocate only when a list outgrows them.
-    std::vector<Area2D*> now_;
-    std::vector<Contact> merged_;
-    std::vector<Contact> ended_;
-    std::vector<Area2D*> started_;
+    // Working lists of queries and contact updates are shared by all areas, so one area's first
+    // contact costs no allocation; an update that raises signals holds its own set while a handler
+    // may start another.
+    struct Scratch;
+    class ScratchLease;
 };
 
 }  // namespace eng

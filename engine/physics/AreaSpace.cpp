@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/physics/Area2D.h"
 #include "engine/scene/SceneTree.h"
@@ -23,14 +27,71 @@ void EraseValue(std::vector<uint32_t>& v, uint32_t value) {
     v.pop_back();
 }
 
-template <typename Entry>
-void EraseSlot(std::vector<Entry>& v, uint32_t slot) {
-    auto it = std::find_if(v.begin(), v.end(), [slot](const Entry& e) { return e.slot == slot; });
-    if (it == v.end()) return;
-    *it = v.back();
-    v.pop_back();
-}
+constexpr float kNever = std::numeric_limits<float>::infinity();
 }  // namespace
+
+void AreaSpace::Cell::Add(uint32_t slot, float x0, float y0, float x1, float y1) {
+    size_t b = count / CellBlock::kSize, k = count % CellBlock::kSize;
+    if (b == blocks.size()) {
+        CellBlock& fresh = blocks.emplace_back();
+        for (int i = 0; i < CellBlock::kSize; ++i) {
+            fresh.x0[i] = fresh.y0[i] = kNever;
+            fresh.x1[i] = fresh.y1[i] = -kNever;
+            fresh.slot[i] = 0;
+        }
+    }
+    CellBlock& block = blocks[b];
+    block.x0[k] = x0, block.y0[k] = y0, block.x1[k] = x1, block.y1[k] = y1;
+    block.slot[k] = slot;
+    ++count;
+}
+
+// The last entry takes the place of the erased one.
+void AreaSpace::Cell::Erase(uint32_t slot) {
+    for (uint32_t i = 0; i < count; ++i) {
+        CellBlock& block = blocks[i / CellBlock::kSize];
+        size_t k = i % CellBlock::kSize;
+        if (block.slot[k] != slot) continue;
+        uint32_t last = count - 1;
+        CellBlock& lastBlock = blocks[last / CellBlock::kSize];
+        size_t lk = last % CellBlock::kSize;
+        block.x0[k] = lastBlock.x0[lk], block.y0[k] = lastBlock.y0[lk];
+        block.x1[k] = lastBlock.x1[lk], block.y1[k] = lastBlock.y1[lk];
+        block.slot[k] = lastBlock.slot[lk];
+        lastBlock.x0[lk] = lastBlock.y0[lk] = kNever;
+        lastBlock.x1[lk] = lastBlock.y1[lk] = -kNever;
+        lastBlock.slot[lk] = 0;
+        count = last;
+        return;
+    }
+}
+
+template <typename Take>
+void AreaSpace::Cell::ForEachMeeting(float bx0, float by0, float bx1, float by1, Take&& take) const {
+    size_t used = (count + CellBlock::kSize - 1) / CellBlock::kSize;
+#if defined(__SSE2__)
+    const __m128 qx0 = _mm_set1_ps(bx0), qy0 = _mm_set1_ps(by0);
+    const __m128 qx1 = _mm_set1_ps(bx1), qy1 = _mm_set1_ps(by1);
+    for (size_t b = 0; b < used; ++b) {
+        const CellBlock& block = blocks[b];
+        for (int h = 0; h < CellBlock::kSize; h += 4) {
+            __m128 hit = _mm_and_ps(_mm_cmplt_ps(_mm_loadu_ps(block.x0 + h), qx1),
+                                    _mm_cmplt_ps(qx0, _mm_loadu_ps(block.x1 + h)));
+            hit = _mm_and_ps(hit, _mm_cmplt_ps(_mm_loadu_ps(block.y0 + h), qy1));
+            hit = _mm_and_ps(hit, _mm_cmplt_ps(qy0, _mm_loadu_ps(block.y1 + h)));
+            for (int bits = _mm_movemask_ps(hit); bits != 0; bits &= bits - 1)
+                take(block.slot[h + __builtin_ctz(static_cast<unsigned>(bits))]);
+        }
+    }
+#else
+    for (size_t b = 0; b < used; ++b) {
+        const CellBlock& block = blocks[b];
+        for (int k = 0; k < CellBlock::kSize; ++k)
+            if (block.x0[k] < bx1 && bx0 < block.x1[k] && block.y0[k] < by1 && by0 < block.y1[k])
+                take(block.slot[k]);
+    }
+#endif
+}
 
 AreaSpace* AreaSpace::For(SceneTree* tree, bool create) {
     auto& spaces = Spaces();
@@ -86,7 +147,7 @@ void AreaSpace::Unlist(Record& r, uint32_t slot) {
         r.big = false;
     }
     for (int y = r.y0; y <= r.y1; ++y)
-        for (int x = r.x0; x <= r.x1; ++x) EraseSlot(grids_[r.grid]->Cell(x, y), slot);
+        for (int x = r.x0; x <= r.x1; ++x) grids_[r.grid]->At(x, y).Erase(slot);
     r.x0 = r.y0 = 0;
     r.x1 = r.y1 = -1;
     r.listed = false;
@@ -152,12 +213,11 @@ void AreaSpace::Rebin(Area2D* area) {
     // One pixel out covers the rounding to float.
     r.grid = GridFor(r.layer);
     Grid& grid = *grids_[r.grid];
-    CellEntry entry{slot, static_cast<float>(r.fat.position.x - 1.0),
-                    static_cast<float>(r.fat.position.y - 1.0),
-                    static_cast<float>(r.fat.position.x + r.fat.size.x + 1.0),
-                    static_cast<float>(r.fat.position.y + r.fat.size.y + 1.0)};
+    float ex0 = static_cast<float>(r.fat.position.x - 1.0), ey0 = static_cast<float>(r.fat.position.y - 1.0);
+    float ex1 = static_cast<float>(r.fat.position.x + r.fat.size.x + 1.0);
+    float ey1 = static_cast<float>(r.fat.position.y + r.fat.size.y + 1.0);
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) grid.Cell(x, y).push_back(entry);
+        for (int x = x0; x <= x1; ++x) grid.At(x, y).Add(slot, ex0, ey0, ex1, ey1);
 }
 
 uint32_t AreaSpace::GridFor(uint32_t layer) {
@@ -251,9 +311,7 @@ void AreaSpace::Candidates(const Rect2& box, uint32_t mask, const Area2D* self, 
     for (auto& grid : grids_) {
         if (!(grid->layer & mask)) continue;
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                for (const CellEntry& e : grid->Cell(x, y))
-                    if (e.x0 < bx1 && bx0 < e.x1 && e.y0 < by1 && by0 < e.y1) take(e.slot);
+            for (int x = x0; x <= x1; ++x) grid->At(x, y).ForEachMeeting(bx0, by0, bx1, by1, take);
     }
 }
 

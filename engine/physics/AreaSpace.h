@@ -79,15 +79,26 @@ private:
         Rect2 fat;                             // bounds when listed, grown by the margin
     };
     // A cell lists each area with its listed box (rounded outwards), so a query passes over far
-    // areas without touching their records.
-    struct CellEntry {
-        uint32_t slot;
-        float x0, y0, x1, y1;
+    // areas without touching their records. The boxes are kept eight to a block, each coordinate in
+    // its own row, so a query tests four of them at once; unused places hold a box nothing meets.
+    struct CellBlock {
+        static constexpr int kSize = 8;
+        float x0[kSize], y0[kSize], x1[kSize], y1[kSize];
+        uint32_t slot[kSize];
+    };
+    struct Cell {
+        std::vector<CellBlock> blocks;
+        uint32_t count = 0;
+        void Add(uint32_t slot, float x0, float y0, float x1, float y1);
+        void Erase(uint32_t slot);
+        /// Calls take(slot) for each entry whose box meets the given one (strictly).
+        template <typename Take>
+        void ForEachMeeting(float bx0, float by0, float bx1, float by1, Take&& take) const;
     };
     struct Grid {
         uint32_t layer = 0;
-        std::vector<std::vector<CellEntry>> cells;
-        std::vector<CellEntry>& Cell(int x, int y) { return cells[static_cast<size_t>(y) * kCellsX + x]; }
+        std::vector<Cell> cells;
+        Cell& At(int x, int y) { return cells[static_cast<size_t>(y) * kCellsX + x]; }
     };
     uint32_t GridFor(uint32_t layer);
     static int CellX(double x);

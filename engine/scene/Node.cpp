@@ -1,6 +1,8 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <charconv>
+#include <memory_resource>
 
 #include "engine/core/ClassDB.h"
 #include "engine/core/Log.h"
@@ -9,6 +11,58 @@
 #include "engine/scene/Tween.h"
 
 namespace eng {
+
+struct Node::Extra {
+    std::vector<std::string> groups;
+    Weak<Node> owner;
+    std::string sceneFilePath;
+    std::unique_ptr<TaskSet> tasks;
+    std::unordered_map<std::string, Weak<Node>> uniqueNodes;  // filled on a scene's root
+    // Children's names counted once a node has many children (a battle layer full of shots of one
+    // scene), so naming a new child costs no scan of its siblings.
+    // A name whose count drops to zero stays listed, so a name that comes back (a pooled node
+    // returning to its layer) costs no allocation; they are swept once they outnumber the children.
+    // The lists take their memory from a pool of their own, which keeps what they free: a layer
+    // whose pooled children come and go under new names allocates nothing once it has settled.
+    struct ChildNames {
+        std::pmr::unsynchronized_pool_resource pool;
+        std::pmr::unordered_map<std::pmr::string, uint32_t> count{&pool};
+        std::pmr::unordered_map<std::pmr::string, uint32_t> nextSuffix{&pool};
+        size_t unused = 0;
+        std::pmr::string Key(const std::string& name) { return std::pmr::string(name, &pool); }
+    };
+    std::unique_ptr<ChildNames> childNames;
+};
+
+namespace {
+const std::vector<std::string> kNoGroups;
+const std::string kNoPath;
+}  // namespace
+
+Node::Extra& Node::More() {
+    if (!extra_) extra_ = std::make_unique<Extra>();
+    return *extra_;
+}
+
+Node* Node::GetOwner() const {
+    return extra_ ? extra_->owner.Get() : nullptr;
+}
+
+void Node::SetOwner(Node* owner) {
+    if (owner || extra_) More().owner = owner;
+}
+
+const std::string& Node::GetSceneFilePath() const {
+    return extra_ ? extra_->sceneFilePath : kNoPath;
+}
+
+void Node::SetSceneFilePath(std::string path) {
+    if (!path.empty() || extra_) More().sceneFilePath = std::move(path);
+}
+
+const std::vector<std::string>& Node::GetGroups() const {
+    return extra_ ? extra_->groups : kNoGroups;
+}
 
 ENG_REGISTER(Node, "Node") {
     c.Prop("name", &Node::GetName, &Node::SetName);
@@ -24,7 +78,7 @@ Node::Node(std::string name) : name_(std::move(name)) {}
 Node::~Node() {
     // Whoever frees a node calls PrepareFree first, while the derived parts still exist; this is the
     // fallback for a node deleted directly (a detached one, or by its owner's unique_ptr).
-    if (tasks_) tasks_->KillAll();
+    if (extra_ && extra_->tasks) extra_->tasks->KillAll();
     if (tree_ && parent_ == nullptr) PropagateExitTree();
     // Children are destroyed last-first, as they were added.
     while (!children_.empty()) {
@@ -38,7 +92,7 @@ Node::~Node() {
 }
 
 void Node::KillTasksRecursive() {
-    if (tasks_) tasks_->KillAll();
+    if (extra_ && extra_->tasks) extra_->tasks->KillAll();
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->KillTasksRecursive();
 }
 
@@ -50,12 +104,12 @@ void Node::PrepareFree() {
 void Node::SetName(std::string name) {
     if (name == name_) return;
     if (parent_ && parent_->ChildNameTaken(name)) name = parent_->UniqueChildName(name);
-    Node* owner = uniqueName_ ? owner_.Get() : nullptr;
-    if (owner) owner->uniqueNodes_.erase(name_);
+    Node* owner = uniqueName_ ? GetOwner() : nullptr;
+    if (owner) owner->More().uniqueNodes.erase(name_);
     if (parent_) parent_->CountChildName(name_, -1);
     name_ = std::move(name);
     if (parent_) parent_->CountChildName(name_, +1);
-    if (owner) owner->uniqueNodes_[name_] = this;
+    if (owner) owner->More().uniqueNodes[name_] = this;
 }
 
 namespace {
@@ -63,39 +117,59 @@ constexpr size_t kCountNamesFrom = 32;
 }
 
 bool Node::ChildNameTaken(const std::string& name) const {
-    if (childNames_) return childNames_->count.contains(name);
+    if (extra_ && extra_->childNames) {
+        Extra::ChildNames& names = *extra_->childNames;
+        auto it = names.count.find(names.Key(name));
+        return it != names.count.end() && it->second > 0;
+    }
     for (auto& c : children_)
         if (c->name_ == name) return true;
     return false;
 }
 
 void Node::CountChildName(const std::string& name, int delta) {
-    if (!childNames_) return;
-    auto it = childNames_->count.find(name);
+    if (!extra_ || !extra_->childNames) return;
+    Extra::ChildNames& names = *extra_->childNames;
+    auto& count = names.count;
+    auto it = count.find(names.Key(name));
     if (delta > 0) {
-        if (it == childNames_->count.end())
-            childNames_->count.emplace(name, 1);
-        else
-            ++it->second;
-    } else if (it != childNames_->count.end() && --it->second == 0) {
-        childNames_->count.erase(it);
+        if (it == count.end())
+            count.emplace(names.Key(name), 1);
+        else if (it->second++ == 0)
+            --names.unused;
+    } else if (it != count.end() && it->second > 0 && --it->second == 0 &&
+               ++names.unused > children_.size() + 64) {
+        std::erase_if(count, [](const auto& entry) { return entry.second == 0; });
+        names.unused = 0;
     }
 }
 
-std::string Node::UniqueChildName(const std::string& base) {
+const std::string& Node::UniqueChildName(const std::string& base) {
     if (!ChildNameTaken(base)) return base;
     // With counted names, numbering resumes where it left off for this base instead of from 2.
+    Extra::ChildNames* names = extra_ ? extra_->childNames.get() : nullptr;
     uint32_t first = 2;
-    if (childNames_)
-        if (auto it = childNames_->nextSuffix.find(base); it != childNames_->nextSuffix.end())
+    if (names)
+        if (auto it = names->nextSuffix.find(names->Key(base)); it != names->nextSuffix.end())
             first = it->second;
+    // Built in one buffer kept for the run, so trying a name allocates nothing.
+    static auto* candidate = new std::string();
     for (uint32_t i = first;; ++i) {
-        std::string n = base + std::to_string(i);
-        if (!ChildNameTaken(n)) {
-            if (childNames_) childNames_->nextSuffix[base] = i + 1;
-            return n;
+        char digits[16];
+        auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+        candidate->assign(base).append(digits, end);
+        if (!ChildNameTaken(*candidate)) {
+            if (names) names->nextSuffix[names->Key(base)] = i + 1;
+            return *candidate;
         }
     }
+}
+
+void Node::Rename(const std::string& name) {
+    Node* owner = uniqueName_ ? GetOwner() : nullptr;
+    if (owner) owner->More().uniqueNodes.erase(name_);
+    name_.assign(name);
+    if (owner) owner->More().uniqueNodes[name_] = this;
 }
 
 Node* Node::AddChildNode(std::unique_ptr<Node> child) {
@@ -105,15 +179,16 @@ Node* Node::AddChildNode(std::unique_ptr<Node> child) {
         return nullptr;
     }
     Node* c = child.get();
-    // Through SetName, so a unique name registered under the old name follows the change.
-    if (std::string n = UniqueChildName(c->name_); n != c->name_) c->SetName(std::move(n));
+    // A unique name registered under the old name follows the change. The new name is copied into
+    // the child's own string, whose room a pooled node's earlier numbered name already made.
+    if (const std::string& n = UniqueChildName(c->name_); &n != &c->name_) c->Rename(n);
     c->parent_ = this;
-    c->indexInParent_ = children_.size();
+    c->indexInParent_ = static_cast<uint32_t>(children_.size());
     children_.push_back(std::move(child));
-    if (childNames_) {
+    if (extra_ && extra_->childNames) {
         CountChildName(c->name_, +1);
     } else if (children_.size() >= kCountNamesFrom) {
-        childNames_ = std::make_unique<ChildNames>();
+        More().childNames = std::make_unique<Extra::ChildNames>();
         for (auto& each : children_) CountChildName(each->name_, +1);
     }
     if (tree_) {
@@ -132,22 +207,34 @@ std::unique_ptr<Node> Node::RemoveChild(Node* child) {
     if (child->parent_ != this) return nullptr;
     // Unlisted while still linked in, so its place in tree order can be found.
     if (tree_) tree_->SubtreeRemoved(child);
-    size_t idx = child->indexInParent_;
+    size_t idx = PlaceOf(child);
     std::unique_ptr<Node> out = std::move(children_[idx]);
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(idx));
-    ReindexFrom(idx);
+    reindexFrom_ = std::min(reindexFrom_, static_cast<uint32_t>(idx));
     CountChildName(out->name_, -1);
     out->parent_ = nullptr;
     return out;
 }
 
 void Node::ReindexFrom(size_t start) {
-    for (size_t i = start; i < children_.size(); ++i) children_[i]->indexInParent_ = i;
+    for (size_t i = start; i < children_.size(); ++i) children_[i]->indexInParent_ = static_cast<uint32_t>(i);
+    reindexFrom_ = UINT32_MAX;
+}
+
+size_t Node::PlaceOf(const Node* child) const {
+    size_t i = child->indexInParent_;
+    if (i < reindexFrom_) return i;
+    // Only removals happened since the indices were exact, so the child sits at or before its index,
+    // as many places before it as siblings were removed ahead of it.
+    i = std::min(i, children_.size() - 1);
+    while (children_[i].get() != child) --i;
+    return i;
 }
 
 void Node::MoveChild(Node* child, size_t index) {
     if (!child || child->parent_ != this) return;
     if (index >= children_.size()) index = children_.size() - 1;
+    if (reindexFrom_ != UINT32_MAX) ReindexFrom(reindexFrom_);
     size_t from = child->indexInParent_;
     if (from == index) return;
     std::unique_ptr<Node> moving = std::move(children_[from]);
@@ -162,7 +249,8 @@ void Node::MoveChild(Node* child, size_t index) {
 
 void Node::MarkGroupsDirtyRecursive() {
     if (!tree_) return;
-    for (auto& g : groups_) tree_->MarkGroupDirty(g);
+    if (extra_)
+        for (auto& g : extra_->groups) tree_->MarkGroupDirty(g);
     for (auto& c : children_) c->MarkGroupsDirtyRecursive();
 }
 
@@ -198,25 +286,28 @@ Node* Node::FindChild(std::string_view name, bool recursive) const {
 
 void Node::SetUniqueName(bool unique) {
     uniqueName_ = unique;
-    Node* o = owner_.Get();
+    Node* o = GetOwner();
     if (!o) return;
-    auto it = o->uniqueNodes_.find(name_);
+    auto& uniqueNodes = o->More().uniqueNodes;
+    auto it = uniqueNodes.find(name_);
     if (unique) {
-        if (it != o->uniqueNodes_.end() && it->second.Get() && it->second.Get() != this)
+        if (it != uniqueNodes.end() && it->second.Get() && it->second.Get() != this)
             LogLine("unique name '" + name_ + "' is used twice in scene '" + o->GetName() +
                     "'; the last one wins");
-        o->uniqueNodes_[name_] = this;
-    } else if (it != o->uniqueNodes_.end() && it->second.Get() == this) {
-        o->uniqueNodes_.erase(it);
+        uniqueNodes[name_] = this;
+    } else if (it != uniqueNodes.end() && it->second.Get() == this) {
+        uniqueNodes.erase(it);
     }
 }
 
 Node* Node::FindUnique(std::string_view name) const {
-    const Node* scope = owner_.Get() ? owner_.Get() : this;
+    const Node* owner = GetOwner();
+    const Node* scope = owner ? owner : this;
     // A scene root looks among its own scene's nodes first.
     for (const Node* s : {this, scope}) {
-        auto it = s->uniqueNodes_.find(std::string(name));
-        if (it != s->uniqueNodes_.end())
+        if (!s->extra_) continue;
+        auto it = s->extra_->uniqueNodes.find(std::string(name));
+        if (it != s->extra_->uniqueNodes.end())
             if (Node* n = it->second.Get()) return n;
     }
     return nullptr;
@@ -307,19 +398,21 @@ bool Node::CanProcess() const {
 
 void Node::AddToGroup(const std::string& group) {
     if (IsInGroup(group)) return;
-    groups_.push_back(group);
+    More().groups.push_back(group);
     if (tree_) tree_->RegisterGroup(group, this);
 }
 
 void Node::RemoveFromGroup(const std::string& group) {
-    auto it = std::find(groups_.begin(), groups_.end(), group);
-    if (it == groups_.end()) return;
-    groups_.erase(it);
+    if (!extra_) return;
+    auto& groups = extra_->groups;
+    auto it = std::find(groups.begin(), groups.end(), group);
+    if (it == groups.end()) return;
+    groups.erase(it);
     if (tree_) tree_->UnregisterGroup(group, this);
 }
 
 bool Node::IsInGroup(std::string_view group) const {
-    for (auto& g : groups_)
+    for (auto& g : GetGroups())
         if (g == group) return true;
     return false;
 }
@@ -336,19 +429,21 @@ std::shared_ptr<Tween> Node::CreateTween() {
 }
 
 void Node::StartTask(Task task) {
-    if (!tasks_) tasks_ = std::make_unique<TaskSet>();
-    tasks_->Start(this, std::move(task));
+    Extra& extra = More();
+    if (!extra.tasks) extra.tasks = std::make_unique<TaskSet>();
+    extra.tasks->Start(this, std::move(task));
 }
 
 size_t Node::RunningTaskCount() const {
-    return tasks_ ? tasks_->Count() : 0;
+    return extra_ && extra_->tasks ? extra_->tasks->Count() : 0;
 }
 
 void Node::PropagateEnterTree(SceneTree* tree) {
     // A child added by an ancestor's enter hook has entered already.
     if (tree_) return;
     tree_ = tree;
-    for (auto& g : groups_) tree_->RegisterGroup(g, this);
+    if (extra_)
+        for (auto& g : extra_->groups) tree_->RegisterGroup(g, this);
     OnEnterTree();
     treeEntered.Emit();
     // A child may be removed by a parent's enter hook; index loop keeps that safe.
@@ -370,7 +465,8 @@ void Node::PropagateExitTree() {
     if (!tree_) return;
     treeExiting.Emit();
     OnExitTree();
-    for (auto& g : groups_) tree_->UnregisterGroup(g, this);
+    if (extra_)
+        for (auto& g : extra_->groups) tree_->UnregisterGroup(g, this);
     tree_ = nullptr;
 }
 

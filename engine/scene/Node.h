@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,37 @@ ENG_ENUM(ProcessMode, Inherit, Pausable, WhenPaused, Always, Disabled)
 /// Notifications: enter tree (parent first), ready once (children first), exit tree (children first).
 class Node : public Object {
     ENG_CLASS(Node, Object)
+
+    // What the frame walk reads of every node sits first, in the cache line of the vtable pointer;
+    // what frames rarely read (groups, scene bookkeeping, tasks, child-name counts) is out of line,
+    // so a node is about three cache lines and the fields of its subclass follow closely.
+    Node* parent_ = nullptr;
+    SceneTree* tree_ = nullptr;
+    // Removing a child leaves the indices of the children after it as they were, so freeing one of
+    // thousands of siblings (a shot in a full layer) costs no walk over the rest: from reindexFrom_
+    // on, an index may be past its child's true place (never before it) and is made exact on read.
+    uint32_t indexInParent_ = 0;
+    uint32_t reindexFrom_ = UINT32_MAX;
+
+protected:
+    bool canvasItem_ = false;
+    bool node2D_ = false;
+
+private:
+    bool processOn_ = true;
+    bool physicsOn_ = true;
+    bool inputOn_ = true;
+    bool listed_ = false;         // in the tree's process list
+    bool noPhysicsStep_ = false;  // its PhysicsProcess is the empty base one
+    bool queuedFree_ = false;
+    bool uniqueName_ = false;
+    bool ready_ = false;
+    ProcessMode processMode_ = ProcessMode::Inherit;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::string name_;
+    struct Extra;
+    std::unique_ptr<Extra> extra_;
+
 public:
     Node();
     explicit Node(std::string name);
@@ -45,7 +77,11 @@ public:
     Node* GetChild(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
     const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
     /// Position among the parent's children, -1 without a parent.
-    int GetIndex() const { return parent_ ? static_cast<int>(indexInParent_) : -1; }
+    int GetIndex() const {
+        if (!parent_) return -1;
+        if (indexInParent_ >= parent_->reindexFrom_) parent_->ReindexFrom(parent_->reindexFrom_);
+        return static_cast<int>(indexInParent_);
+    }
 
     /// Adds a child at the end (a name already taken among the siblings gets a number appended).
     Node* AddChildNode(std::unique_ptr<Node> child);
@@ -80,12 +116,12 @@ public:
     bool IsQueuedForDeletion() const { return queuedFree_; }
 
     // Scene bookkeeping: the scene root that instanced this node, and the scene it is the root of.
-    Node* GetOwner() const { return owner_.Get(); }
-    void SetOwner(Node* owner) { owner_ = owner; }
+    Node* GetOwner() const;
+    void SetOwner(Node* owner);
     bool IsUniqueName() const { return uniqueName_; }
     void SetUniqueName(bool unique);
-    const std::string& GetSceneFilePath() const { return sceneFilePath_; }
-    void SetSceneFilePath(std::string path) { sceneFilePath_ = std::move(path); }
+    const std::string& GetSceneFilePath() const;
+    void SetSceneFilePath(std::string path);
 
     // Processing.
     ProcessMode GetProcessMode() const { return processMode_; }
@@ -103,7 +139,7 @@ public:
     void AddToGroup(const std::string& group);
     void RemoveFromGroup(const std::string& group);
     bool IsInGroup(std::string_view group) const;
-    const std::vector<std::string>& GetGroups() const { return groups_; }
+    const std::vector<std::string>& GetGroups() const;
 
     /// Runs fn at the end of this frame unless this node is freed first.
     void CallDeferred(std::function<void()> fn);
@@ -130,9 +166,6 @@ protected:
     virtual void OnReady() {}
     virtual void OnExitTree() {}
 
-    bool canvasItem_ = false;
-    bool node2D_ = false;
-
 public:
     virtual void Process(double) {}
     /// Only nodes that override this are walked at physics ticks: reaching this empty version tells
@@ -151,39 +184,19 @@ private:
     void PrepareFree();
     void KillTasksRecursive();
     void SetTreeRecursive(SceneTree* tree);
-    std::string UniqueChildName(const std::string& base);
+    /// base when no child has it, else base numbered (in a buffer the next call overwrites).
+    const std::string& UniqueChildName(const std::string& base);
+    /// Renames a node that has no parent yet.
+    void Rename(const std::string& name);
     bool ChildNameTaken(const std::string& name) const;
     void CountChildName(const std::string& name, int delta);
     void ReindexFrom(size_t start);
+    /// Where child sits in children_ (it must be a child).
+    size_t PlaceOf(const Node* child) const;
     void MarkGroupsDirtyRecursive();
 
-    // What the frame walk reads of every node sits first, in the cache line of the vtable pointer.
-    Node* parent_ = nullptr;
-    SceneTree* tree_ = nullptr;
-    bool processOn_ = true;
-    bool physicsOn_ = true;
-    bool inputOn_ = true;
-    bool listed_ = false;         // in the tree's process list
-    bool noPhysicsStep_ = false;  // its PhysicsProcess is the empty base one
-    bool queuedFree_ = false;
-    ProcessMode processMode_ = ProcessMode::Inherit;
-    std::string name_;
-    std::vector<std::unique_ptr<Node>> children_;
-    size_t indexInParent_ = 0;
-    std::vector<std::string> groups_;
-    Weak<Node> owner_;
-    std::string sceneFilePath_;
-    bool uniqueName_ = false;
-    bool ready_ = false;
-    std::unique_ptr<TaskSet> tasks_;
-    std::unordered_map<std::string, Weak<Node>> uniqueNodes_;  // filled on a scene's root
-    // Children's names counted once a node has many children (a battle layer full of shots of one
-    // scene), so naming a new child costs no scan of its siblings.
-    struct ChildNames {
-        std::unordered_map<std::string, uint32_t> count;
-        std::unordered_map<std::string, uint32_t> nextSuffix;
-    };
-    std::unique_ptr<ChildNames> childNames_;
+    Extra& More();  // made on first use
+
     [[no_unique_address]] LiveCounted<live::Nodes> liveCount_;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/scene/Node2D.h"
 #include "engine/scene/SceneTree.h"
 
@@ -116,6 +117,55 @@ TEST_F(NodeTest, ManySiblingsKeepUniqueNamesThroughChurn) {
     for (const auto& c : layer->Children()) EXPECT_TRUE(names.insert(c->GetName()).second) << c->GetName();
     EXPECT_EQ(names.size(), layer->GetChildCount());
     EXPECT_EQ(layer->GetNodeOrNull("Renamed"), shots[2]);
+}
+
+// Removals leave later siblings' indices to be settled when read: every child must still read
+// its true place, and be found for removal, through any mix of removals, adds and moves.
+TEST_F(NodeTest, SiblingIndicesStayTrueThroughRemovalsAddsAndMoves) {
+    Node* layer = root()->Make<Node>("Layer");
+    std::vector<Node*> model;
+    std::vector<std::unique_ptr<Node>> detached;
+    Random rng(5);
+    for (int i = 0; i < 60; ++i) model.push_back(layer->Make<Node>("N"));
+    for (int step = 0; step < 400; ++step) {
+        int op = static_cast<int>(rng.RandiRange(0, 3));
+        size_t at = model.empty() ? 0 : static_cast<size_t>(rng.RandiRange(0, model.size() - 1));
+        if (op <= 1 && !model.empty()) {
+            detached.push_back(layer->RemoveChild(model[at]));
+            ASSERT_TRUE(detached.back()) << "step " << step;
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+        } else if (op == 2) {
+            model.push_back(layer->Make<Node>("N"));
+        } else if (!model.empty()) {
+            size_t to = static_cast<size_t>(rng.RandiRange(0, model.size() - 1));
+            Node* moving = model[at];
+            layer->MoveChild(moving, to);
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+            model.insert(model.begin() + static_cast<std::ptrdiff_t>(to), moving);
+        }
+        // Read only now and then, so stale indices pile up between reads.
+        if (step % 7 != 0) continue;
+        ASSERT_EQ(layer->GetChildCount(), model.size());
+        for (size_t i = 0; i < model.size(); ++i) {
+            ASSERT_EQ(layer->GetChild(i), model[i]) << "step " << step;
+            ASSERT_EQ(model[i]->GetIndex(), static_cast<int>(i)) << "step " << step;
+        }
+    }
+}
+
+// A crowded parent counts its children's names; a name given up is free again at once.
+TEST_F(NodeTest, ANameLeftByAChildOfACrowdedParentIsFreeAgain) {
+    Node* layer = root()->Make<Node>("Layer");
+    std::vector<Node*> shots;
+    for (int i = 0; i < 100; ++i) shots.push_back(layer->Make<Node>("Shot"));
+    std::string name = shots[40]->GetName();
+    auto gone = layer->RemoveChild(shots[40]);
+    EXPECT_EQ(layer->Make<Node>(name)->GetName(), name);
+    // A clash numbers the whole name.
+    EXPECT_EQ(layer->AddChildNode(std::move(gone))->GetName(), name + "2");
+    // Many names given up and never reused are swept; the names still in use stay taken.
+    for (int i = 0; i < 300; ++i) layer->RemoveChild(layer->Make<Node>("Once" + std::to_string(i)));
+    EXPECT_EQ(layer->Make<Node>(shots[10]->GetName())->GetName(), shots[10]->GetName() + "2");
 }
 
 TEST_F(NodeTest, GetNodeOrNullFollowsPaths) {
