@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the projectiles' short placeholder splash sounds (16-bit mono WAV) into game/Assets.
 
-Usage: tools/make_splash_sounds.py
+Usage: tools/make_splash_sounds.py (pea, snow pea, spike and ice splats)
 """
 import math
 import os
@@ -39,3 +39,4 @@ def splat(seconds, pitch_from, pitch_to, noise, seed):
 write("PeaSplash.wav", splat(0.12, 420.0, 160.0, 0.45, 1))
 write("SnowPeaSplash.wav", splat(0.16, 900.0, 500.0, 0.3, 2))
 write("SpikeSplash.wav", splat(0.08, 1400.0, 700.0, 0.6, 3))
+write("IceSplash.wav", splat(0.14, 1300.0, 700.0, 0.5, 4))

@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassDB.h"
 #include "engine/core/Log.h"
+#include "engine/statechart/StateChart.h"
 #include "game/Core/BattleManager.h"
 
 namespace game {
@@ -34,6 +35,11 @@ void BattlePlant::OnReady() {
     if (bodyType == BODYTYPE::BULWICK && !ladderNode.Get())
         eng::LogLine("plant '" + GetName() + "': field 'ladderNode' is required for a BULWICK body");
     instance->hpEmpty.Connect(this, [this] { Destroy(); });
+    stateChart_ = FindUnique<eng::StateChart>("StateChart");
+}
+
+void BattlePlant::SendChart(const std::string& event) {
+    if (eng::StateChart* chart = stateChart_.Get()) chart->SendEvent(event);
 }
 
 void BattlePlant::ApplyLevelScales(double& speed) {

@@ -1,11 +1,23 @@
 #pragma once
+#include <string>
+
 #include "engine/core/EnumInfo.h"
 #include "game/Script/Character/BattleCharacter.h"
+
+namespace eng {
+class StateChart;
+}
 
 namespace game {
 
 /// Base of every plant behaviour: joins "Plant" and "Character" and is destroyed the moment its
 /// hit points run out.
+///
+/// The behaviours built on it take their parts from their own scene by unique name when ready
+/// (the chart "StateChart", the sprites, the components), after this base's set-up; their frame
+/// work runs after this base's, which has just recomputed `animeScale`. Their waits are tasks of
+/// the plant (one-shot tree timers: they follow the time scale, run while the tree is paused or
+/// the plant's processing is off, and die with the plant).
 class BattlePlant : public BattleCharacter {
     ENG_CLASS(BattlePlant, BattleCharacter)
 public:
@@ -43,12 +55,25 @@ public:
 
     void Process(double delta) override;
 
+    /// The plant's behaviour chart, none for plants that work from their frame step alone.
+    eng::StateChart* GetStateChart() const { return stateChart_.Get(); }
+    /// Sends the event to the chart, which acts on it only when its current state knows it.
+    void SendChart(const std::string& event);
+
 protected:
     void OnReady() override;
+    /// The node of the plant's own scene with that unique name, as T; none when absent.
+    template <typename T>
+    T* FindUnique(const char* name) const {
+        return dynamic_cast<T*>(GetNodeOrNull(std::string("%") + name));
+    }
     void JoinGroups() override;
     void ApplyLevelScales(double& speed) override;
     bool LeavesOffField() const override { return true; }
     void OnDestroy() override;
+
+private:
+    eng::Weak<eng::StateChart> stateChart_;
 };
 
 }  // namespace game
