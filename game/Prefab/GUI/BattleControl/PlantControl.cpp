@@ -60,12 +60,6 @@ std::string Name(const PacketConfig& packet) {
     return packet.GetPath().empty() ? std::string("PlantControl: a packet") : packet.GetPath();
 }
 
-// Processing on for a new character's first moments, even while the game is paused.
-eng::Task BackToInherit(eng::Node* owner) {
-    co_await eng::Wait(PlantControl::kPlantedAlways);
-    owner->SetProcessMode(eng::ProcessMode::Inherit);
-}
-
 int Clamped(double v, int low, int high) {
     if (!std::isfinite(v)) return low;
     return std::clamp(static_cast<int>(v), low, high);
@@ -507,6 +501,14 @@ BattleCharacter* PlantControl::Announce(std::unique_ptr<BattleCharacter> charact
         return nullptr;
     }
     return announced.Get();
+}
+
+// Processing on for a new character's first moments, even while the game is paused. The task runs
+// on the character and touches nothing of the plant control. (A member, not a free function:
+// clang 14's coverage instrumentation cannot build free coroutines.)
+eng::Task PlantControl::BackToInherit(BattleCharacter* character) {
+    co_await eng::Wait(kPlantedAlways);
+    character->SetProcessMode(eng::ProcessMode::Inherit);
 }
 
 void PlantControl::KeepProcessing(BattleCharacter* character) {

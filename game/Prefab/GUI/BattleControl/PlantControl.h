@@ -162,6 +162,7 @@ private:
     /// Announces a new character and returns it once the battle control has taken it.
     BattleCharacter* Announce(std::unique_ptr<BattleCharacter> character, eng::Vec2 pos);
     void KeepProcessing(BattleCharacter* character);
+    eng::Task BackToInherit(BattleCharacter* character);
     void StartDirt(eng::Vec2 pos);
     void PlaySound();
     void SetCover(const PacketConfig& packet, bool open);

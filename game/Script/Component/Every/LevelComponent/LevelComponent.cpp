@@ -66,12 +66,14 @@ std::string Suffix(int place) {
     return place == 1 ? "" : std::to_string(place);
 }
 
-eng::Task RestoreAfter(eng::Node* node, double seconds) {
+}  // namespace
+
+// Runs on the new plant and touches nothing of this component, which goes with the old plant. (A
+// member, not a free function: clang 14's coverage instrumentation cannot build free coroutines.)
+eng::Task LevelComponent::RestoreAfter(eng::Node* node, double seconds) {
     co_await eng::Wait(seconds);
     node->SetProcessMode(eng::ProcessMode::Inherit);
 }
-
-}  // namespace
 
 void LevelComponent::OnReady() {
     Component::OnReady();

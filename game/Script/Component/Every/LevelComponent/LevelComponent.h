@@ -77,6 +77,8 @@ protected:
     void OnReady() override;
 
 private:
+    eng::Task RestoreAfter(eng::Node* node, double seconds);
+
     struct Place {
         eng::Weak<eng::BaseButton> button;
         eng::Weak<eng::Label> sunLabel;
