@@ -4,18 +4,6 @@
 
 namespace game {
 
-ENG_REGISTER(game::BlazingSunShooter, "BlazingSunShooter") {
-    ENG_PROP(sunTime);
-    ENG_PROP(dropSun);
-}
-
-void BlazingSunShooter::Process(double delta) {
-    HeadShooter::Process(delta);
-    sunTimer_ += delta * animeScale;
-    if (sunTimer_ > sunTime) {
-        sunTimer_ -= sunTime;
-        CreateSun(dropSun);
-    }
-}
+ENG_REGISTER(game::BlazingSunShooter, "BlazingSunShooter") {}
 
 }  // namespace game

@@ -1,30 +1,13 @@
 #pragma once
-#include "game/Prefab/Character/Plant/HeadShooter/HeadShooter.h"
+#include "game/Prefab/Character/Plant/HeadShooter/SunHeadShooter.h"
 
 namespace game {
 
-/// A shooter that also makes one sun worth `dropSun` every `sunTime` seconds of its own
-/// animation time, shooting or not. One pea a volley, timed at 0.2T, at the interval its scene gives its fire
-/// component.
-class BlazingSunShooter : public HeadShooter {
-    ENG_CLASS(BlazingSunShooter, HeadShooter)
+/// A sun shooter that drops one big sun at once each time its sun is due.
+class BlazingSunShooter : public SunHeadShooter {
+    ENG_CLASS(BlazingSunShooter, SunHeadShooter)
 public:
     BlazingSunShooter() { SetName("BlazingSunShooter"); }
-
-    double sunTime = 25.0;
-    double dropSun = 1000.0;
-
-    void Process(double delta) override;
-
-protected:
-    bool TimedShots() const override { return true; }
-    bool EventShots() const override { return false; }
-    bool SeekFire() const override { return true; }
-    double Lead() const override { return 0.2; }
-
-private:
-    /// Animation time counted towards the next sun.
-    double sunTimer_ = 0.0;
 };
 
 }  // namespace game

@@ -4,19 +4,11 @@
 
 namespace game {
 
-ENG_REGISTER(game::SunflowerPeaShooterSingle, "SunflowerPeaShooterSingle") {
-    ENG_PROP(sunTime);
-    ENG_PROP(dropSun);
-}
+ENG_REGISTER(game::SunflowerPeaShooterSingle, "SunflowerPeaShooterSingle") {}
 
-void SunflowerPeaShooterSingle::Process(double delta) {
-    HeadShooter::Process(delta);
-    sunTimer_ += delta * animeScale;
-    if (sunTimer_ > sunTime) {
-        sunTimer_ -= sunTime;
-        Bright(0.5, 1.0);
-        StartTask(SunAfterFlash());
-    }
+void SunflowerPeaShooterSingle::SunDue() {
+    Bright(0.5, 1.0);
+    StartTask(SunAfterFlash());
 }
 
 eng::Task SunflowerPeaShooterSingle::SunAfterFlash() {

@@ -1,30 +1,22 @@
 #pragma once
-#include "game/Prefab/Character/Plant/HeadShooter/HeadShooter.h"
+#include "game/Prefab/Character/Plant/HeadShooter/SunHeadShooter.h"
 
 namespace game {
 
-/// A shooter that also makes sun: every `sunTime` seconds of its own animation time it
-/// flashes, and one second later drops a sun worth `dropSun` (none if it is gone by then). One pea a volley,
-/// timed at 0.2T, at the interval its scene gives its fire component.
-class SunflowerPeaShooterSingle : public HeadShooter {
-    ENG_CLASS(SunflowerPeaShooterSingle, HeadShooter)
+/// A sun shooter that flashes when its sun is due, and one second later drops a sun worth
+/// `dropSun` (none if it is gone by then).
+class SunflowerPeaShooterSingle : public SunHeadShooter {
+    ENG_CLASS(SunflowerPeaShooterSingle, SunHeadShooter)
 public:
-    SunflowerPeaShooterSingle() { SetName("SunflowerPeaShooterSingle"); }
-
-    double sunTime = 25.0;
-    double dropSun = 250.0;
-
-    void Process(double delta) override;
+    SunflowerPeaShooterSingle() {
+        SetName("SunflowerPeaShooterSingle");
+        dropSun = 250.0;
+    }
 
 protected:
-    bool TimedShots() const override { return true; }
-    bool EventShots() const override { return false; }
-    bool SeekFire() const override { return true; }
-    double Lead() const override { return 0.2; }
+    void SunDue() override;
 
 private:
-    /// Animation time counted towards the next sun.
-    double sunTimer_ = 0.0;
     eng::Task SunAfterFlash();
 };
 
