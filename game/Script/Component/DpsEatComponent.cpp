@@ -81,7 +81,11 @@ const std::vector<BattleCharacter*>& DpsEatComponent::Overlapping(eng::Area2D* a
     nodes.resize(areas.size());
     for (size_t i = 0; i < areas.size(); ++i) nodes[i] = areas[i]->GetParent();
     for (eng::Node* node : nodes)
-        if (BattleCharacter* c = CharacterOf(node)) characters.push_back(c);
+        if (BattleCharacter* c = CharacterOf(node)) {
+            characters.push_back(c);
+            __builtin_prefetch(&c->gridPos);  // the checks read the lane and camp next
+            __builtin_prefetch(&c->camp);
+        }
     return characters;
 }
 
