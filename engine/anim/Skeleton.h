@@ -39,7 +39,11 @@ public:
     const std::shared_ptr<const SkeletonData>& GetData() const { return data_; }
     std::vector<Bone>& Bones() { return bones_; }
     const std::vector<Bone>& Bones() const { return bones_; }
-    std::vector<Slot>& Slots() { return slots_; }
+    /// Writable slots (counted as changed from the setup pose from then on).
+    std::vector<Slot>& Slots() {
+        slotsPosed_ = true;
+        return slots_;
+    }
     const std::vector<Slot>& Slots() const { return slots_; }
     Bone* FindBone(std::string_view name);
     Slot* FindSlot(std::string_view name);
@@ -47,6 +51,9 @@ public:
     int FindSlotIndex(std::string_view name) const { return data_->FindSlot(name); }
 
     void SetToSetupPose();
+    /// The same as SetToSetupPose, but leaves the slots alone while nothing may have changed them
+    /// since they were last reset (most animations key bones only): posing resets through this.
+    void ResetPose();
     void UpdateWorldTransform();
 
     /// The skin whose attachments the slots show; null shows nothing.
@@ -62,6 +69,8 @@ private:
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
     std::shared_ptr<const Skin> skin_;
+    // Whether a slot may differ from the setup pose: set by writable access, cleared by a reset.
+    bool slotsPosed_ = true;
 };
 
 }  // namespace eng

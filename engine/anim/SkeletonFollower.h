@@ -19,7 +19,7 @@ public:
     explicit SkeletonFollower(std::string name);
     ~SkeletonFollower() override;
 
-    SkeletonSprite* GetSprite() const { return sprite_.Get(); }
+    SkeletonSprite* GetSprite() const { return sprite_; }
 
     /// Moves the node onto its part; the sprite calls it after posing.
     virtual void Follow() = 0;
@@ -48,7 +48,10 @@ private:
     void Resolve();
 
     std::string part_;
-    Weak<SkeletonSprite> sprite_;
+    // A plain pointer: the sprite is an ancestor, so it is set on entering the tree and cleared on
+    // leaving it, and a sprite being freed clears it first. Followers are moved on every pose, and
+    // a handle lookup each time was a cache miss per follower.
+    SkeletonSprite* sprite_ = nullptr;
     int index_ = -1;
 };
 

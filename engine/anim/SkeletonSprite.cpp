@@ -37,8 +37,7 @@ SkeletonSprite::SkeletonSprite(std::string name)
 }
 
 SkeletonSprite::~SkeletonSprite() {
-    *alive_ = false;
-    for (SkeletonFollower* f : followers_) f->sprite_.Reset();
+    for (SkeletonFollower* f : followers_) f->sprite_ = nullptr;
 }
 
 void SkeletonSprite::SetSkeletonData(std::shared_ptr<SkeletonData> data) {
@@ -77,10 +76,9 @@ bool SkeletonSprite::SetSkinByName(const std::string& name) {
 }
 
 void SkeletonSprite::Process(double delta) {
-    auto alive = alive_;
     updating_ = true;
-    state_->Update(delta);
-    if (!*alive) return;  // a listener freed the sprite
+    // The state lives and dies with the sprite, so a state gone means a listener freed the sprite.
+    if (!state_->Update(delta)) return;
     updating_ = false;
     UpdatePose();
 }
@@ -112,8 +110,12 @@ void SkeletonSprite::UpdatePose() {
         posedVersion_ = state_->GetPoseVersion();
         poseDirty_ = false;
     }
-    for (Bone& b : bones) b.driven = false;
+    if (drivenMarked_) {
+        for (Bone& b : bones) b.driven = false;
+        drivenMarked_ = false;
+    }
     if (anyDriven) {
+        drivenMarked_ = true;
         Transform2D toLocal = GetGlobalTransform().AffineInverse();
         for (SkeletonFollower* f : followers_) {
             int i = driven(f);
@@ -145,7 +147,8 @@ Transform2D SkeletonSprite::GetSlotGlobalTransform(std::string_view slot) {
     int i = skeleton_->FindSlotIndex(slot);
     if (i < 0) return {};
     UpdatePose();
-    return GetGlobalTransform() * skeleton_->Bones()[skeleton_->Slots()[i].bone].world;
+    const Skeleton& sk = *skeleton_;
+    return GetGlobalTransform() * sk.Bones()[sk.Slots()[i].bone].world;
 }
 
 void SkeletonSprite::BuildDrawList(std::vector<SkeletonDrawItem>& out) {
@@ -155,8 +158,9 @@ void SkeletonSprite::BuildDrawList(std::vector<SkeletonDrawItem>& out) {
 
 void SkeletonSprite::CollectItems(const Transform2D& base, std::vector<SkeletonDrawItem>& out) {
     out.clear();
-    const auto& slots = skeleton_->Slots();
-    const auto& bones = skeleton_->Bones();
+    const Skeleton& sk = *skeleton_;
+    const auto& slots = sk.Slots();
+    const auto& bones = sk.Bones();
     const bool tinted = !followers_.empty();
     if (tinted) {
         slotTints_.assign(slots.size(), Color());

@@ -108,8 +108,8 @@ private:
     std::vector<Color> slotTints_;
     uint64_t posedVersion_ = 0;
     bool poseDirty_ = true;
+    bool drivenMarked_ = true;  // some bone of the skeleton may still be marked driven
     bool updating_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace eng
