@@ -109,8 +109,10 @@ TEST(Node2DTest, CachedGlobalTransformsFollowEveryWriteAndMove) {
         // Whatever sits in or below the moved node must read a new stamp; the others keep theirs.
         std::vector<uint64_t> before = stamps;
         for (size_t i = 0; i < movable.size(); ++i) movable[i]->CachedGlobalTransform(stamps[i]);
-        for (size_t i = 0; i < movable.size(); ++i)
-            if (cached(movable[i]) && !isAbove(moved, movable[i]))
+        for (size_t i = 0; i < movable.size(); ++i) {
+            if (cached(movable[i]) && !isAbove(moved, movable[i])) {
                 ASSERT_EQ(stamps[i], before[i]) << "step " << step;
+            }
+        }
     }
 }
