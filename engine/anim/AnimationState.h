@@ -58,7 +58,14 @@ public:
     void SetTimeScale(double s) { timeScale_ = s; }
 
     /// Advances every track by delta times the time scale (a negative product counts as 0).
-    void Update(double delta);
+    /// False when a listener destroyed the state meanwhile (nothing of it may be touched then).
+    bool Update(double delta);
+    /// Asks the memory for what the next update reads first (the tracks and the first entry, as
+    /// of the last update).
+    void Prefetch() const {
+        __builtin_prefetch(tracks_.data());
+        __builtin_prefetch(lastFirst_);
+    }
     /// Poses the skeleton from the current entries, over its setup pose.
     void Apply(Skeleton& skeleton) const;
     /// Changes whenever what Apply would pose changes (a play head moved, an entry started or
@@ -90,6 +97,8 @@ private:
     /// Hands queued reports over; false when the state was destroyed by a listener.
     bool Deliver();
     bool UpdateTrack(int index, double d);
+    /// Lets the entries queued after entry take over as far as its play head reached.
+    bool TakeQueued(int index, std::shared_ptr<TrackEntry> entry);
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Track> tracks_;
@@ -97,6 +106,8 @@ private:
     Listener listener_;
     double timeScale_ = 1.0;
     uint64_t poseVersion_ = 0;
+    // Track 0's entry after the last update: only a prefetch hint, never read through.
+    const TrackEntry* lastFirst_ = nullptr;
     size_t delivered_ = 0;  // reports before this index were handed over
     bool delivering_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
