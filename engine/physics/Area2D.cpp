@@ -164,16 +164,15 @@ bool Area2D::CanMonitor() const {
 
 void Area2D::ComputeWorldShapes() {
     world_.clear();
-    shapeStamps_.clear();
     hasBounds_ = false;
     boundsExact_ = false;
     shapesDirty_ = false;
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    for (const CollisionShape2D* s : shapes_) {
+    for (CollisionShape2D* s : shapes_) {
         if (s->disabled_) continue;
         // RefreshPlacement has just checked every enabled shape's transform.
         const Transform2D& t = s->LastGlobalTransform();
-        shapeStamps_.push_back(s->lastStamp_);
+        s->placedStamp_ = s->lastStamp_;
         WorldShape w;
         w.centre = t.origin;
         double sx = t.x.Length(), sy = t.y.Length();
@@ -209,17 +208,16 @@ bool Area2D::SettleAndCheckMoved() {
     for (const Node* n = this; n && mode == ProcessMode::Inherit; n = n->GetParent())
         mode = n->GetProcessMode();
     switchedOff_ = mode == ProcessMode::Disabled;
-    // Each shape's stamp covers the whole chain above it, this area included. Every shape is looked
-    // at, so ComputeWorldShapes can read the transforms left behind.
+    // Each shape's stamp covers the whole chain above it, this area included; any other change to
+    // the shapes (added, removed, switched, resized) marks them dirty. Every shape is looked at, so
+    // ComputeWorldShapes can read the transforms left behind.
     bool moved = shapesDirty_;
-    size_t k = 0;
     for (CollisionShape2D* s : shapes_) {
         if (s->disabled_) continue;
         s->CachedGlobalTransform(s->lastStamp_);
-        if (k >= shapeStamps_.size() || shapeStamps_[k] != s->lastStamp_) moved = true;
-        ++k;
+        if (s->placedStamp_ != s->lastStamp_) moved = true;
     }
-    return moved || k != shapeStamps_.size();
+    return moved;
 }
 
 void Area2D::RefreshPlacement() {

@@ -132,9 +132,6 @@ private:
     // contacts; both change with every contact, so their room comes from the shared list pool.
     std::vector<Contact, PoolAllocator<Contact>> contacts_;
     std::vector<Area2D*, PoolAllocator<Area2D*>> watchers_;
-    // The global-transform stamps of the enabled shapes at the last placement: equal stamps mean
-    // nothing above or in the shapes moved, so the placement stands.
-    std::vector<uint64_t> shapeStamps_;
     bool shapesDirty_ = true;
     bool switchedOff_ = false;  // a disabled processing mode, as of the last refresh
     bool updating_ = false;     // inside UpdateContacts

@@ -56,8 +56,9 @@ private:
     Vec2 size_{20.0, 20.0};
     double radius_ = 10.0;
     bool disabled_ = false;
-    Area2D* area_ = nullptr;  // the parent area while in the tree
-    uint64_t lastStamp_ = 0;  // its transform stamp at its area's latest look
+    Area2D* area_ = nullptr;    // the parent area while in the tree
+    uint64_t lastStamp_ = 0;    // its transform stamp at its area's latest look
+    uint64_t placedStamp_ = 0;  // and at its area's last placement: equal, nothing in its chain moved
 };
 
 }  // namespace eng
