@@ -73,12 +73,23 @@ void Skeleton::UpdateWorldTransform() {
     // Parents come before children in the data, so one pass settles every bone.
     for (Bone& b : bones_) {
         if (b.driven) {
-            b.world = b.driveWorld;
+            b.world = driveWorld_[static_cast<size_t>(&b - bones_.data())];
             continue;
         }
         Transform2D local = LocalOf(b);
         b.world = b.parent >= 0 ? bones_[b.parent].world * local : local;
     }
+}
+
+void Skeleton::SetDriven(int bone, const Transform2D& world) {
+    if (bone < 0 || static_cast<size_t>(bone) >= bones_.size()) return;
+    if (driveWorld_.size() != bones_.size()) driveWorld_.resize(bones_.size());
+    bones_[bone].driven = true;
+    driveWorld_[bone] = world;
+}
+
+void Skeleton::ClearDriven() {
+    for (Bone& b : bones_) b.driven = false;
 }
 
 bool Skeleton::SetSkinByName(std::string_view name) {

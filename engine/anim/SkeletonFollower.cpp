@@ -22,6 +22,19 @@ void SkeletonFollower::SetPartName(const std::string& part) {
 void SkeletonFollower::Resolve() {
     SkeletonSprite* s = sprite_;
     index_ = s && s->GetSkeleton() ? FindPart(*s->GetSkeleton(), part_) : -1;
+    PartChanged();
+}
+
+void SkeletonFollower::PartChanged() {
+    if (sprite_) sprite_->RefreshFollower(this);
+}
+
+void SkeletonFollower::Follow() {
+    SkeletonSprite* s = sprite_;
+    int bone = FollowedBone();
+    if (!s || bone < 0) return;
+    const auto& bones = s->GetSkeleton()->Bones();
+    if (static_cast<size_t>(bone) < bones.size()) PlaceOnBone(bones[bone].world);
 }
 
 void SkeletonFollower::PlaceOnBone(const Transform2D& boneWorld) {
