@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioStream.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Node.h"
 
@@ -19,6 +20,10 @@ class AudioStreamPlayer : public Node {
 public:
     AudioStreamPlayer() : Node("AudioStreamPlayer") {}
     ~AudioStreamPlayer() override;
+
+    // Players come from the block pool: a battle starts a sound player for every shot and splash.
+    static void* operator new(std::size_t bytes) { return blockpool::Allocate(bytes); }
+    static void operator delete(void* p, std::size_t bytes) noexcept { blockpool::Free(p, bytes); }
 
     const std::shared_ptr<AudioStream>& GetStream() const { return stream_; }
     /// A new stream stops what plays.
