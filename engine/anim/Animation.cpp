@@ -84,6 +84,7 @@ void Animation::Apply(Skeleton& skeleton, double time) const {
         if (!tl.translate.empty()) b.position = b.data->position + SampleVec2(tl.translate, time);
         if (!tl.scale.empty()) b.scale = b.data->scale * SampleVec2(tl.scale, time);
     }
+    if (slots.empty()) return;  // leaves the slots untouched, so the next reset can skip them
     auto& slotsNow = skeleton.Slots();
     for (const SlotTimeline& tl : slots) {
         if (tl.slot < 0 || static_cast<size_t>(tl.slot) >= slotsNow.size()) continue;

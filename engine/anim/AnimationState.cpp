@@ -183,6 +183,7 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, double d)
 
 bool AnimationState::Deliver() {
     if (delivering_) return true;  // the outer delivery carries on with what was added
+    if (reports_.empty()) return true;
     delivering_ = true;
     auto alive = alive_;
     for (delivered_ = 0; delivered_ < reports_.size();) {
@@ -198,10 +199,24 @@ bool AnimationState::Deliver() {
 }
 
 bool AnimationState::UpdateTrack(int index, double d) {
+    if (!tracks_[index].current) return true;
+    if (tracks_[index].queue.empty() && reports_.empty()) {
+        // The usual frame: nothing waits on the track and, unless the play head passes an event
+        // or a loop end, nobody is told anything, so no listener can change the track and the
+        // entry needs no holding copy (its shared count sits on a line rarely in the cache).
+        Advance(tracks_[index].current, d);
+        if (reports_.empty()) return true;
+        std::shared_ptr<TrackEntry> entry = tracks_[index].current;
+        if (!Deliver()) return false;
+        return TakeQueued(index, std::move(entry));
+    }
     std::shared_ptr<TrackEntry> entry = tracks_[index].current;
-    if (!entry) return true;
     Advance(entry, d);
     if (!Deliver()) return false;
+    return TakeQueued(index, std::move(entry));
+}
+
+bool AnimationState::TakeQueued(int index, std::shared_ptr<TrackEntry> entry) {
     // Queued entries take over once the one before them reached their start, carrying the rest.
     while (static_cast<size_t>(index) < tracks_.size() && tracks_[index].current == entry &&
            !tracks_[index].queue.empty()) {
@@ -219,18 +234,17 @@ bool AnimationState::UpdateTrack(int index, double d) {
     return true;
 }
 
-void AnimationState::Update(double delta) {
+bool AnimationState::Update(double delta) {
     double d = delta * timeScale_;
     if (!(d > 0.0)) d = 0.0;
-    auto alive = alive_;
-    for (size_t i = 0; i < tracks_.size(); ++i) {
-        if (!UpdateTrack(static_cast<int>(i), d)) return;
-        if (!*alive) return;
-    }
+    // UpdateTrack returns false once a listener destroyed this state; only listeners can.
+    for (size_t i = 0; i < tracks_.size(); ++i)
+        if (!UpdateTrack(static_cast<int>(i), d)) return false;
+    return true;
 }
 
 void AnimationState::Apply(Skeleton& skeleton) const {
-    skeleton.SetToSetupPose();
+    skeleton.ResetPose();
     for (const Track& t : tracks_)
         if (t.current && t.current->animation_)
             t.current->animation_->Apply(skeleton, t.current->GetAnimationTime());

@@ -58,7 +58,8 @@ public:
     void SetTimeScale(double s) { timeScale_ = s; }
 
     /// Advances every track by delta times the time scale (a negative product counts as 0).
-    void Update(double delta);
+    /// False when a listener destroyed the state meanwhile (nothing of it may be touched then).
+    bool Update(double delta);
     /// Poses the skeleton from the current entries, over its setup pose.
     void Apply(Skeleton& skeleton) const;
     /// Changes whenever what Apply would pose changes (a play head moved, an entry started or
@@ -90,6 +91,8 @@ private:
     /// Hands queued reports over; false when the state was destroyed by a listener.
     bool Deliver();
     bool UpdateTrack(int index, double d);
+    /// Lets the entries queued after entry take over as far as its play head reached.
+    bool TakeQueued(int index, std::shared_ptr<TrackEntry> entry);
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Track> tracks_;

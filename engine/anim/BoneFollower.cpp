@@ -16,19 +16,12 @@ BoneFollower::BoneFollower(std::string name) : SkeletonFollower(std::move(name))
 
 void BoneFollower::SetDriveBone(bool drive) {
     drive_ = drive;
+    PartChanged();
     if (SkeletonSprite* s = GetSprite()) s->InvalidatePose();
 }
 
 int BoneFollower::FindPart(const Skeleton& skeleton, const std::string& part) const {
     return skeleton.FindBoneIndex(part);
-}
-
-void BoneFollower::Follow() {
-    SkeletonSprite* s = GetSprite();
-    int bone = GetPartIndex();
-    if (drive_ || !s || bone < 0) return;
-    const auto& bones = s->GetSkeleton()->Bones();
-    if (static_cast<size_t>(bone) < bones.size()) PlaceOnBone(bones[bone].world);
 }
 
 }  // namespace eng

@@ -21,8 +21,8 @@ public:
     void SetDriveBone(bool drive);
     int GetBoneIndex() const { return GetPartIndex(); }
 
-    /// Moves the node onto its bone (follow mode only).
-    void Follow() override;
+    /// Its bone in follow mode only.
+    int FollowedBone() const override { return drive_ ? -1 : GetPartIndex(); }
     int DrivenBone() const override { return drive_ ? GetPartIndex() : -1; }
 
 protected:

@@ -1,5 +1,7 @@
 #include "engine/anim/Skeleton.h"
 
+#include <cmath>
+
 #include "engine/anim/Skin.h"
 
 namespace eng {
@@ -28,31 +30,66 @@ Bone* Skeleton::FindBone(std::string_view name) {
 
 Slot* Skeleton::FindSlot(std::string_view name) {
     int i = data_->FindSlot(name);
-    return i < 0 ? nullptr : &slots_[i];
+    if (i < 0) return nullptr;
+    slotsPosed_ = true;
+    return &slots_[i];
 }
 
 void Skeleton::SetToSetupPose() {
+    slotsPosed_ = true;
+    ResetPose();
+}
+
+void Skeleton::ResetPose() {
     for (Bone& b : bones_) {
         b.position = b.data->position;
         b.rotation = b.data->rotation;
         b.scale = b.data->scale;
     }
+    if (!slotsPosed_) return;
     for (Slot& s : slots_) {
         s.attachment = s.data->attachment;
         s.color = s.data->color;
     }
+    slotsPosed_ = false;
 }
+
+namespace {
+// Transform2D::Make without the trigonometry at rotation +0 (cos and sin of it are exactly 1 and
+// 0, so the result is the same to the bit; -0 keeps the general path for its signed zeros).
+Transform2D LocalOf(const Bone& b) {
+    if (b.rotation == 0.0 && !std::signbit(b.rotation)) {
+        Transform2D t;
+        t.x = {b.scale.x, 0.0 * b.scale.x};
+        t.y = {-0.0 * b.scale.y, b.scale.y};
+        t.origin = b.position;
+        return t;
+    }
+    return Transform2D::Make(b.position, b.rotation, b.scale);
+}
+}  // namespace
 
 void Skeleton::UpdateWorldTransform() {
     // Parents come before children in the data, so one pass settles every bone.
     for (Bone& b : bones_) {
         if (b.driven) {
-            b.world = b.driveWorld;
+            b.world = driveWorld_[static_cast<size_t>(&b - bones_.data())];
             continue;
         }
-        Transform2D local = Transform2D::Make(b.position, b.rotation, b.scale);
+        Transform2D local = LocalOf(b);
         b.world = b.parent >= 0 ? bones_[b.parent].world * local : local;
     }
+}
+
+void Skeleton::SetDriven(int bone, const Transform2D& world) {
+    if (bone < 0 || static_cast<size_t>(bone) >= bones_.size()) return;
+    if (driveWorld_.size() != bones_.size()) driveWorld_.resize(bones_.size());
+    bones_[bone].driven = true;
+    driveWorld_[bone] = world;
+}
+
+void Skeleton::ClearDriven() {
+    for (Bone& b : bones_) b.driven = false;
 }
 
 bool Skeleton::SetSkinByName(std::string_view name) {

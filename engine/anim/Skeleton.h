@@ -14,14 +14,14 @@ class Skin;
 struct Bone {
     const BoneData* data = nullptr;
     int parent = -1;
+    /// While driven, world is the placement given to SetDriven instead of the pose's; children
+    /// follow it.
+    bool driven = false;
     Vec2 position;
     double rotation = 0.0;
     Vec2 scale{1.0, 1.0};
     /// Placement in the skeleton's space (the sprite's local space).
     Transform2D world;
-    /// While driven, world is taken from driveWorld instead of the pose; children follow it.
-    bool driven = false;
-    Transform2D driveWorld;
 };
 
 struct Slot {
@@ -39,7 +39,11 @@ public:
     const std::shared_ptr<const SkeletonData>& GetData() const { return data_; }
     std::vector<Bone>& Bones() { return bones_; }
     const std::vector<Bone>& Bones() const { return bones_; }
-    std::vector<Slot>& Slots() { return slots_; }
+    /// Writable slots (counted as changed from the setup pose from then on).
+    std::vector<Slot>& Slots() {
+        slotsPosed_ = true;
+        return slots_;
+    }
     const std::vector<Slot>& Slots() const { return slots_; }
     Bone* FindBone(std::string_view name);
     Slot* FindSlot(std::string_view name);
@@ -47,7 +51,14 @@ public:
     int FindSlotIndex(std::string_view name) const { return data_->FindSlot(name); }
 
     void SetToSetupPose();
+    /// The same as SetToSetupPose, but leaves the slots alone while nothing may have changed them
+    /// since they were last reset (most animations key bones only): posing resets through this.
+    void ResetPose();
     void UpdateWorldTransform();
+    /// Drives the bone: the next UpdateWorldTransform places it at world (in the skeleton's space).
+    void SetDriven(int bone, const Transform2D& world);
+    /// Lets every driven bone follow the pose again.
+    void ClearDriven();
 
     /// The skin whose attachments the slots show; null shows nothing.
     void SetSkin(std::shared_ptr<const Skin> skin) { skin_ = std::move(skin); }
@@ -61,7 +72,12 @@ private:
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
+    // Where driven bones are put, by bone; kept apart so the bones themselves stay small (posing
+    // walks them all every frame, and hardly any is ever driven).
+    std::vector<Transform2D> driveWorld_;
     std::shared_ptr<const Skin> skin_;
+    // Whether a slot may differ from the setup pose: set by writable access, cleared by a reset.
+    bool slotsPosed_ = true;
 };
 
 }  // namespace eng

@@ -10,7 +10,7 @@ ENG_REGISTER(SkeletonFollower, "SkeletonFollower") {}
 SkeletonFollower::SkeletonFollower(std::string name) : Node2D(std::move(name)) {}
 
 SkeletonFollower::~SkeletonFollower() {
-    if (SkeletonSprite* s = sprite_.Get()) s->RemoveFollower(this);
+    if (sprite_) sprite_->RemoveFollower(this);
 }
 
 void SkeletonFollower::SetPartName(const std::string& part) {
@@ -20,12 +20,25 @@ void SkeletonFollower::SetPartName(const std::string& part) {
 }
 
 void SkeletonFollower::Resolve() {
-    SkeletonSprite* s = sprite_.Get();
+    SkeletonSprite* s = sprite_;
     index_ = s && s->GetSkeleton() ? FindPart(*s->GetSkeleton(), part_) : -1;
+    PartChanged();
+}
+
+void SkeletonFollower::PartChanged() {
+    if (sprite_) sprite_->RefreshFollower(this);
+}
+
+void SkeletonFollower::Follow() {
+    SkeletonSprite* s = sprite_;
+    int bone = FollowedBone();
+    if (!s || bone < 0) return;
+    const auto& bones = s->GetSkeleton()->Bones();
+    if (static_cast<size_t>(bone) < bones.size()) PlaceOnBone(bones[bone].world);
 }
 
 void SkeletonFollower::PlaceOnBone(const Transform2D& boneWorld) {
-    SkeletonSprite* s = sprite_.Get();
+    SkeletonSprite* s = sprite_;
     if (!s) return;
     if (GetParent() == s)
         SetTransform(boneWorld);
@@ -45,8 +58,8 @@ void SkeletonFollower::OnEnterTree() {
 }
 
 void SkeletonFollower::OnExitTree() {
-    if (SkeletonSprite* s = sprite_.Get()) s->RemoveFollower(this);
-    sprite_.Reset();
+    if (sprite_) sprite_->RemoveFollower(this);
+    sprite_ = nullptr;
     index_ = -1;
 }
 

@@ -19,10 +19,12 @@ public:
     explicit SkeletonFollower(std::string name);
     ~SkeletonFollower() override;
 
-    SkeletonSprite* GetSprite() const { return sprite_.Get(); }
+    SkeletonSprite* GetSprite() const { return sprite_; }
 
-    /// Moves the node onto its part; the sprite calls it after posing.
-    virtual void Follow() = 0;
+    /// Moves the node onto its part now (the sprite places its followers itself after posing).
+    void Follow();
+    /// The bone whose placement this node takes, or -1 (no part, or a bone it drives instead).
+    virtual int FollowedBone() const = 0;
     /// The bone this node drives instead of following it, or -1.
     virtual int DrivenBone() const { return -1; }
     /// Multiplies this node's colour into the per-slot colours the sprite draws with.
@@ -36,6 +38,8 @@ protected:
     int GetPartIndex() const { return index_; }
     /// The index of a part of this name in the skeleton, or -1.
     virtual int FindPart(const Skeleton& skeleton, const std::string& part) const = 0;
+    /// Tells the sprite that FollowedBone or DrivenBone may have changed (it keeps both).
+    void PartChanged();
     /// Puts the node where a bone's placement in the sprite's space is. A direct child of the sprite
     /// takes it as its own transform, which is what root motion samples.
     void PlaceOnBone(const Transform2D& boneWorld);
@@ -48,7 +52,10 @@ private:
     void Resolve();
 
     std::string part_;
-    Weak<SkeletonSprite> sprite_;
+    // A plain pointer: the sprite is an ancestor, so it is set on entering the tree and cleared on
+    // leaving it, and a sprite being freed clears it first. Followers are moved on every pose, and
+    // a handle lookup each time was a cache miss per follower.
+    SkeletonSprite* sprite_ = nullptr;
     int index_ = -1;
 };
 

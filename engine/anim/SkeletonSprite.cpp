@@ -28,40 +28,37 @@ ENG_REGISTER(SkeletonSprite, "SkeletonSprite") {
 
 SkeletonSprite::SkeletonSprite() : SkeletonSprite(std::string("SkeletonSprite")) {}
 
-SkeletonSprite::SkeletonSprite(std::string name)
-    : Node2D(std::move(name)),
-      skeleton_(std::make_unique<Skeleton>(nullptr)),
-      state_(std::make_unique<AnimationState>()) {
-    state_->SetListener([this](AnimationState::ReportKind kind, const std::shared_ptr<TrackEntry>& entry,
-                               const std::string& ev) { OnReport(kind, entry, ev); });
+SkeletonSprite::SkeletonSprite(std::string name) : Node2D(std::move(name)), skeleton_(nullptr) {
+    state_.SetListener([this](AnimationState::ReportKind kind, const std::shared_ptr<TrackEntry>& entry,
+                              const std::string& ev) { OnReport(kind, entry, ev); });
 }
 
 SkeletonSprite::~SkeletonSprite() {
-    *alive_ = false;
-    for (SkeletonFollower* f : followers_) f->sprite_.Reset();
+    for (const FollowerEntry& e : followers_) e.node->sprite_ = nullptr;
 }
 
 void SkeletonSprite::SetSkeletonData(std::shared_ptr<SkeletonData> data) {
     data_ = std::move(data);
-    skeleton_ = std::make_unique<Skeleton>(data_);
-    state_->SetData(data_);
-    if (!skin.empty()) skeleton_->SetSkinByName(skin);
+    skeleton_ = Skeleton(data_);
+    state_.SetData(data_);
+    if (!skin.empty()) skeleton_.SetSkinByName(skin);
     poseDirty_ = true;
-    for (SkeletonFollower* f : followers_) f->Resolve();
+    // Resolving may refresh entries, never adds or removes them.
+    for (size_t i = 0; i < followers_.size(); ++i) followers_[i].node->Resolve();
 }
 
 void SkeletonSprite::OnReady() {
-    if (!skin.empty()) skeleton_->SetSkinByName(skin);
-    if (!animation.empty()) state_->SetAnimation(0, animation, animationLoop);
+    if (!skin.empty()) skeleton_.SetSkinByName(skin);
+    if (!animation.empty()) state_.SetAnimation(0, animation, animationLoop);
     UpdatePose();
 }
 
 std::shared_ptr<TrackEntry> SkeletonSprite::SetAnimation(const std::string& name, bool loop) {
-    return state_->SetAnimation(0, name, loop);
+    return state_.SetAnimation(0, name, loop);
 }
 
 std::shared_ptr<TrackEntry> SkeletonSprite::AddAnimation(const std::string& name, bool loop, double delay) {
-    return state_->AddAnimation(0, name, loop, delay);
+    return state_.AddAnimation(0, name, loop, delay);
 }
 
 std::shared_ptr<const Skin> SkeletonSprite::FindSkin(std::string_view name) const {
@@ -69,18 +66,17 @@ std::shared_ptr<const Skin> SkeletonSprite::FindSkin(std::string_view name) cons
 }
 
 void SkeletonSprite::SetSkin(std::shared_ptr<const Skin> s) {
-    skeleton_->SetSkin(std::move(s));
+    skeleton_.SetSkin(std::move(s));
 }
 
 bool SkeletonSprite::SetSkinByName(const std::string& name) {
-    return skeleton_->SetSkinByName(name);
+    return skeleton_.SetSkinByName(name);
 }
 
 void SkeletonSprite::Process(double delta) {
-    auto alive = alive_;
     updating_ = true;
-    state_->Update(delta);
-    if (!*alive) return;  // a listener freed the sprite
+    // The state lives and dies with the sprite, so a state gone means a listener freed the sprite.
+    if (!state_.Update(delta)) return;
     updating_ = false;
     UpdatePose();
 }
@@ -91,61 +87,65 @@ void SkeletonSprite::OnReport(AnimationState::ReportKind kind, const std::shared
     // first, so followers already stand where the new loop starts when listeners sample them.
     if (!updating_ && kind == AnimationState::ReportKind::Complete) UpdatePose();
     if (kind == AnimationState::ReportKind::Event)
-        animationEvent.Emit(this, state_.get(), entry, ev);
+        animationEvent.Emit(this, &state_, entry, ev);
     else
-        animationCompleted.Emit(this, state_.get(), entry);
+        animationCompleted.Emit(this, &state_, entry);
 }
 
 void SkeletonSprite::UpdatePose() {
-    auto& bones = skeleton_->Bones();
-    auto driven = [&](const SkeletonFollower* f) {
-        int b = f->DrivenBone();
-        return b >= 0 && static_cast<size_t>(b) < bones.size() ? b : -1;
-    };
-    bool anyDriven = false;
-    for (const SkeletonFollower* f : followers_) anyDriven = anyDriven || driven(f) >= 0;
-    if (!poseDirty_ && posedVersion_ == state_->GetPoseVersion()) {
+    auto& bones = skeleton_.Bones();
+    const bool anyDriven = driving_ > 0;
+    if (!poseDirty_ && posedVersion_ == state_.GetPoseVersion()) {
         // The pose stands; only driven bones may have moved since (tweens run after the step).
         if (!anyDriven) return;
     } else {
-        state_->Apply(*skeleton_);
-        posedVersion_ = state_->GetPoseVersion();
+        state_.Apply(skeleton_);
+        posedVersion_ = state_.GetPoseVersion();
         poseDirty_ = false;
     }
-    for (Bone& b : bones) b.driven = false;
+    if (drivenMarked_) {
+        skeleton_.ClearDriven();
+        drivenMarked_ = false;
+    }
     if (anyDriven) {
+        drivenMarked_ = true;
         Transform2D toLocal = GetGlobalTransform().AffineInverse();
-        for (SkeletonFollower* f : followers_) {
-            int i = driven(f);
-            if (i < 0) continue;
-            Bone& b = bones[i];
-            b.driven = true;
-            b.driveWorld = f->GetParent() == this ? f->GetTransform() : toLocal * f->GetGlobalTransform();
+        for (const FollowerEntry& e : followers_) {
+            if (e.drive < 0) continue;
+            SkeletonFollower* f = e.node;
+            skeleton_.SetDriven(e.drive, e.direct ? f->GetTransform() : toLocal * f->GetGlobalTransform());
         }
     }
-    skeleton_->UpdateWorldTransform();
-    for (SkeletonFollower* f : followers_) f->Follow();
+    skeleton_.UpdateWorldTransform();
+    for (const FollowerEntry& e : followers_) {
+        if (e.follow < 0 || static_cast<size_t>(e.follow) >= bones.size()) continue;
+        if (e.direct)
+            e.node->SetTransform(bones[e.follow].world);
+        else
+            e.node->PlaceOnBone(bones[e.follow].world);
+    }
 }
 
 Transform2D SkeletonSprite::GetBoneLocalTransform(std::string_view bone) {
-    int i = skeleton_->FindBoneIndex(bone);
+    int i = skeleton_.FindBoneIndex(bone);
     if (i < 0) return {};
     UpdatePose();
-    return skeleton_->Bones()[i].world;
+    return skeleton_.Bones()[i].world;
 }
 
 Transform2D SkeletonSprite::GetBoneGlobalTransform(std::string_view bone) {
-    int i = skeleton_->FindBoneIndex(bone);
+    int i = skeleton_.FindBoneIndex(bone);
     if (i < 0) return {};
     UpdatePose();
-    return GetGlobalTransform() * skeleton_->Bones()[i].world;
+    return GetGlobalTransform() * skeleton_.Bones()[i].world;
 }
 
 Transform2D SkeletonSprite::GetSlotGlobalTransform(std::string_view slot) {
-    int i = skeleton_->FindSlotIndex(slot);
+    int i = skeleton_.FindSlotIndex(slot);
     if (i < 0) return {};
     UpdatePose();
-    return GetGlobalTransform() * skeleton_->Bones()[skeleton_->Slots()[i].bone].world;
+    const Skeleton& sk = skeleton_;
+    return GetGlobalTransform() * sk.Bones()[sk.Slots()[i].bone].world;
 }
 
 void SkeletonSprite::BuildDrawList(std::vector<SkeletonDrawItem>& out) {
@@ -155,16 +155,17 @@ void SkeletonSprite::BuildDrawList(std::vector<SkeletonDrawItem>& out) {
 
 void SkeletonSprite::CollectItems(const Transform2D& base, std::vector<SkeletonDrawItem>& out) {
     out.clear();
-    const auto& slots = skeleton_->Slots();
-    const auto& bones = skeleton_->Bones();
+    const Skeleton& sk = skeleton_;
+    const auto& slots = sk.Slots();
+    const auto& bones = sk.Bones();
     const bool tinted = !followers_.empty();
     if (tinted) {
         slotTints_.assign(slots.size(), Color());
-        for (const SkeletonFollower* f : followers_) f->TintSlots(slotTints_);
+        for (const FollowerEntry& e : followers_) e.node->TintSlots(slotTints_);
     }
     for (size_t i = 0; i < slots.size(); ++i) {
         int slot = static_cast<int>(i);
-        const Attachment* a = skeleton_->GetAttachment(slot);
+        const Attachment* a = skeleton_.GetAttachment(slot);
         if (!a) continue;
         Color c = slots[i].color * a->color;
         if (tinted) c = c * slotTints_[i];
@@ -213,12 +214,29 @@ void SkeletonSprite::Draw(Renderer& r) {
 }
 
 void SkeletonSprite::AddFollower(SkeletonFollower* f) {
-    if (std::find(followers_.begin(), followers_.end(), f) == followers_.end()) followers_.push_back(f);
+    auto it = std::find_if(followers_.begin(), followers_.end(),
+                           [f](const FollowerEntry& e) { return e.node == f; });
+    if (it == followers_.end()) followers_.push_back(FollowerEntry{f, -1, -1, false});
+    RefreshFollower(f);
     poseDirty_ = poseDirty_ || f->DrivenBone() >= 0;
 }
+
 void SkeletonSprite::RemoveFollower(SkeletonFollower* f) {
     poseDirty_ = poseDirty_ || f->DrivenBone() >= 0;
-    std::erase(followers_, f);
+    std::erase_if(followers_, [f](const FollowerEntry& e) { return e.node == f; });
+    driving_ = static_cast<int>(std::count_if(followers_.begin(), followers_.end(),
+                                              [](const FollowerEntry& e) { return e.drive >= 0; }));
+}
+
+void SkeletonSprite::RefreshFollower(SkeletonFollower* f) {
+    auto it = std::find_if(followers_.begin(), followers_.end(),
+                           [f](const FollowerEntry& e) { return e.node == f; });
+    if (it == followers_.end()) return;
+    int drive = f->DrivenBone();
+    if (drive >= 0 && static_cast<size_t>(drive) >= skeleton_.Bones().size()) drive = -1;
+    *it = FollowerEntry{f, f->FollowedBone(), drive, f->GetParent() == this};
+    driving_ = static_cast<int>(std::count_if(followers_.begin(), followers_.end(),
+                                              [](const FollowerEntry& e) { return e.drive >= 0; }));
 }
 
 }  // namespace eng

@@ -43,16 +43,16 @@ public:
 
     void SetSkeletonData(std::shared_ptr<SkeletonData> data);
     const std::shared_ptr<SkeletonData>& GetSkeletonData() const { return data_; }
-    Skeleton* GetSkeleton() { return skeleton_.get(); }
-    AnimationState* GetAnimationState() { return state_.get(); }
+    Skeleton* GetSkeleton() { return &skeleton_; }
+    AnimationState* GetAnimationState() { return &state_; }
 
-    double GetTimeScale() const { return state_->GetTimeScale(); }
-    void SetTimeScale(double s) { state_->SetTimeScale(s); }
+    double GetTimeScale() const { return state_.GetTimeScale(); }
+    void SetTimeScale(double s) { state_.SetTimeScale(s); }
 
     // Shortcuts for track 0, the one the game uses.
     std::shared_ptr<TrackEntry> SetAnimation(const std::string& name, bool loop);
     std::shared_ptr<TrackEntry> AddAnimation(const std::string& name, bool loop, double delay);
-    std::shared_ptr<TrackEntry> GetCurrent() const { return state_->GetCurrent(0); }
+    std::shared_ptr<TrackEntry> GetCurrent() const { return state_.GetCurrent(0); }
 
     // Skins.
     std::shared_ptr<const Skin> FindSkin(std::string_view name) const;
@@ -87,9 +87,10 @@ public:
     std::string animation;
     bool animationLoop = true;
 
-    // Followers register themselves.
+    // Followers register themselves, and say when their part or mode changed.
     void AddFollower(SkeletonFollower* f);
     void RemoveFollower(SkeletonFollower* f);
+    void RefreshFollower(SkeletonFollower* f);
 
 protected:
     void OnReady() override;
@@ -101,15 +102,26 @@ private:
     void CollectItems(const Transform2D& base, std::vector<SkeletonDrawItem>& out);
 
     std::shared_ptr<SkeletonData> data_;
-    std::unique_ptr<Skeleton> skeleton_;
-    std::unique_ptr<AnimationState> state_;
-    std::vector<SkeletonFollower*> followers_;
+    // Held in the sprite itself rather than behind pointers of their own: a pose reads both every
+    // frame, and each separate block was one more cold line per character.
+    Skeleton skeleton_;
+    AnimationState state_;
+    // What posing needs of each follower, kept here: placing a follower is then only a write to
+    // it (its own memory is rarely in the cache, and a read of it stalls the pose).
+    struct FollowerEntry {
+        SkeletonFollower* node;
+        int follow;   // FollowedBone()
+        int drive;    // DrivenBone(), -1 when out of the skeleton
+        bool direct;  // a child of the sprite: takes the bone's placement as its own transform
+    };
+    std::vector<FollowerEntry> followers_;
+    int driving_ = 0;  // entries with a driven bone
     std::vector<SkeletonDrawItem> drawScratch_;
     std::vector<Color> slotTints_;
     uint64_t posedVersion_ = 0;
     bool poseDirty_ = true;
+    bool drivenMarked_ = true;  // some bone of the skeleton may still be marked driven
     bool updating_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace eng

@@ -17,13 +17,13 @@ int SlotFollower::FindPart(const Skeleton& skeleton, const std::string& part) co
     return skeleton.FindSlotIndex(part);
 }
 
-void SlotFollower::Follow() {
+int SlotFollower::FollowedBone() const {
     SkeletonSprite* s = GetSprite();
     int slot = GetPartIndex();
-    if (!s || slot < 0) return;
+    if (!s || slot < 0) return -1;
     const Skeleton& sk = *s->GetSkeleton();
-    if (static_cast<size_t>(slot) >= sk.Slots().size()) return;
-    PlaceOnBone(sk.Bones()[sk.Slots()[slot].bone].world);
+    if (static_cast<size_t>(slot) >= sk.Slots().size()) return -1;
+    return sk.Slots()[slot].bone;
 }
 
 void SlotFollower::TintSlots(std::vector<Color>& tints) const {

@@ -19,7 +19,8 @@ public:
     void SetSlotName(const std::string& slot) { SetPartName(slot); }
     int GetSlotIndex() const { return GetPartIndex(); }
 
-    void Follow() override;
+    /// The bone its slot is on.
+    int FollowedBone() const override;
     void TintSlots(std::vector<Color>& tints) const override;
 
     // Scene property.

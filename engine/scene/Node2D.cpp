@@ -85,46 +85,65 @@ void Node2D::SetTransform(const Transform2D& t) {
     }
 }
 
+// Settles the chain of 2D nodes from the topmost down, each against the one above it, so a read
+// of a node that did not move is a few compares per level and no call per level.
 const Transform2D& Node2D::CachedGlobalTransform(uint64_t& stamp) const {
-    const Node* parent = GetParent();
-    const CanvasItem* canvasParent = AsCanvasItem(parent);
-    uint64_t parentStamp = 0;
-    const Transform2D* above = nullptr;
-    Transform2D uncached;
-    if (canvasParent) {
-        if (canvasParent->IsNode2D()) {
-            above = &static_cast<const Node2D*>(canvasParent)->CachedGlobalTransform(parentStamp);
-        } else {
-            // A drawn parent that is not a 2D node keeps no cache: recompute every time.
-            uncached = canvasParent->GetGlobalTransform();
-            above = &uncached;
-        }
+    constexpr int kMaxChain = 32;
+    const Node2D* chain[kMaxChain];
+    int n = 0;
+    const Node2D* top = this;
+    const Node* above = top->GetParent();
+    for (;;) {
+        chain[n++] = top;
+        if (!above || !above->IsNode2D() || n == kMaxChain) break;
+        top = static_cast<const Node2D*>(above);
+        above = top->GetParent();
     }
-    bool fresh = stamp_ != 0 && parent == madeParent_ && parentStamp == madeParentStamp_ &&
-                 (!canvasParent || parentStamp != 0) && position == madePosition_ && scale == madeScale_ &&
-                 rotation == madeRotation_;
-    if (!fresh) {
-        if (rotation == 0.0 && above) {
-            // Unrotated, the usual case: no trigonometry, and half the products.
-            global_.x = above->x * scale.x;
-            global_.y = above->y * scale.y;
-            global_.origin = above->Xform(position);
-        } else if (rotation == 0.0) {
-            global_.x = {scale.x, 0.0};
-            global_.y = {0.0, scale.y};
-            global_.origin = position;
-        } else {
-            global_ = above ? *above * GetTransform() : GetTransform();
-        }
-        madePosition_ = position;
-        madeScale_ = scale;
-        madeRotation_ = rotation;
-        madeParent_ = parent;
-        madeParentStamp_ = parentStamp;
-        stamp_ = ++g_lastStamp;
+    // Above the chain: nothing, a plain node (a fresh space), a drawn parent that is not a 2D node
+    // (it keeps no cache: never fresh under it) or, past the chain's length, a 2D node.
+    uint64_t parentStamp = 0;
+    const Transform2D* aboveGlobal = nullptr;
+    Transform2D uncached;
+    bool aboveUncached = false;
+    if (above && above->IsNode2D()) {
+        aboveGlobal = &static_cast<const Node2D*>(above)->CachedGlobalTransform(parentStamp);
+    } else if (above && above->IsCanvasItem()) {
+        uncached = static_cast<const CanvasItem*>(above)->GetGlobalTransform();
+        aboveGlobal = &uncached;
+        aboveUncached = true;
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        const Node2D* node = chain[i];
+        if (aboveUncached || !node->MadeFrom(above, parentStamp))
+            node->Remake(aboveGlobal, above, parentStamp);
+        aboveUncached = false;
+        above = node;
+        aboveGlobal = &node->global_;
+        parentStamp = node->stamp_;
     }
     stamp = stamp_;
     return global_;
+}
+
+void Node2D::Remake(const Transform2D* above, const Node* parent, uint64_t parentStamp) const {
+    if (rotation == 0.0 && above) {
+        // Unrotated, the usual case: no trigonometry, and half the products.
+        global_.x = above->x * scale.x;
+        global_.y = above->y * scale.y;
+        global_.origin = above->Xform(position);
+    } else if (rotation == 0.0) {
+        global_.x = {scale.x, 0.0};
+        global_.y = {0.0, scale.y};
+        global_.origin = position;
+    } else {
+        global_ = above ? *above * GetTransform() : GetTransform();
+    }
+    madePosition_ = position;
+    madeScale_ = scale;
+    madeRotation_ = rotation;
+    madeParent_ = parent;
+    madeParentStamp_ = parentStamp;
+    stamp_ = ++g_lastStamp;
 }
 
 Transform2D Node2D::GetGlobalTransform() const {

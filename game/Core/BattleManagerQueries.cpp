@@ -16,7 +16,9 @@ namespace {
 using CAMP = BattleCharacter::CAMP;
 using CharacterList = BattleManager::CharacterList;
 
-// The filters. A character passes "kind" when it is a plant or a zombie.
+// The filters. A character passes "kind" when it is a plant or a zombie. They only read, so a
+// query tests the camp first: it sits beside the kind and turns away the own side's characters
+// before the hit-point instance (a separate record) is read.
 BattleCharacter* OfKind(eng::Node* node) {
     // The reflected class tells a character apart more cheaply than a cast: this runs for every
     // candidate of every query. A subclass without its own reflection reports its base's class.
@@ -234,7 +236,7 @@ void BattleManager::GetTargetCharacter(CAMP camp, bool checkAll, CharacterList& 
     out.clear();
     ForGroup(GetTree(), "Character", [&](eng::Node* node) {
         BattleCharacter* c = OfKind(node);
-        if (c && Hittable(*c) && Alive(*c) && Enemy(*c, camp) && OnField(*c, checkAll)) out.push_back(c);
+        if (c && Enemy(*c, camp) && Hittable(*c) && Alive(*c) && OnField(*c, checkAll)) out.push_back(c);
     });
 }
 
@@ -252,7 +254,7 @@ void BattleManager::GetTargetCharacterFromArea(CAMP camp, eng::Area2D* checkArea
     }
     out.clear();
     CollectFromArea(checkArea, out, [camp, checkAll](const BattleCharacter& c) {
-        return Hittable(c) && Alive(c) && Enemy(c, camp) && OnField(c, checkAll);
+        return Enemy(c, camp) && Hittable(c) && Alive(c) && OnField(c, checkAll);
     });
 }
 
@@ -271,7 +273,7 @@ void BattleManager::GetTargetCharacterFromArray(CAMP camp, const CharacterList* 
     }
     auto keep = [camp, checkAll](BattleCharacter* node) {
         BattleCharacter* c = OfKind(node);
-        return c && Hittable(*c) && Alive(*c) && Enemy(*c, camp) && OnField(*c, checkAll);
+        return c && Enemy(*c, camp) && Hittable(*c) && Alive(*c) && OnField(*c, checkAll);
     };
     // A caller may narrow its own list in place: clearing first would lose it.
     if (arr == &out) {

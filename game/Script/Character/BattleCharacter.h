@@ -53,6 +53,17 @@ public:
 
     BattleCharacter() : eng::Node2D("BattleCharacter") {}
 
+    // What the battle's queries test of every candidate comes first, right after the transform the
+    // same queries read: camp (set in the scene), processing mode, kind and hit-point instance.
+    CAMP camp = CAMP::ALL;
+    PROCESS processMode = PROCESS::DEFAULT;
+
+protected:
+    Kind kind_ = Kind::OTHER;
+
+public:
+    std::shared_ptr<CharacterInstance> instance;
+
     // Set in the scene.
     /// Own height above the ground (dropped from above, flying); raises the drawing.
     double z = 0.0;
@@ -68,7 +79,6 @@ public:
     eng::Weak<eng::CanvasItem> spriteButter;
     /// Made from the ice overlay picture when the scene gives none.
     eng::Weak<eng::CanvasItem> spriteIcetrap;
-    CAMP camp = CAMP::ALL;
     std::shared_ptr<CharacterConfig> config;
     std::shared_ptr<eng::PackedScene> ashScene;
     /// (column, row); (-1, -1) for none.
@@ -79,7 +89,6 @@ public:
     bool dieGameOver = false;
 
     // Run time.
-    PROCESS processMode = PROCESS::DEFAULT;
     /// Ground height under the character, eased toward its cell's height.
     double zCell = 0.0;
     eng::Vec2 shadowSavePos{};
@@ -106,7 +115,6 @@ public:
     /// Facing factor that walking behaviours multiply their motion by.
     double spriteScale = 1.0;
     bool cover = false;
-    std::shared_ptr<CharacterInstance> instance;
     eng::Weak<BattleCharacter> currentEatCharacter;
     double spriteScaleRemember = 1.0;
 
@@ -193,9 +201,6 @@ private:
     eng::Vec2 SpriteGroupGlobal() const;
 
     mutable BattleContext context_;
-
-protected:
-    Kind kind_ = Kind::OTHER;
 
 private:
     bool destroyed_ = false;

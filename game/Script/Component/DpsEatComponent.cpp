@@ -55,8 +55,13 @@ const std::vector<BattleCharacter*>& DpsEatComponent::Overlapping(eng::Area2D* a
     characterScratch_.clear();
     if (!area) return characterScratch_;
     area->GetOverlappingAreas(areaScratch_);
-    for (eng::Area2D* other : areaScratch_)
-        if (BattleCharacter* c = CharacterOf(other->GetParent())) characterScratch_.push_back(c);
+    // The others' nodes lie far apart and are rarely in the cache (a crowded mouth overlaps a
+    // dozen bodies). Each pass only loads, one independent load per area, so their misses overlap
+    // instead of waiting one behind the other as a single loop of dependent reads does.
+    nodeScratch_.resize(areaScratch_.size());
+    for (size_t i = 0; i < areaScratch_.size(); ++i) nodeScratch_[i] = areaScratch_[i]->GetParent();
+    for (eng::Node* node : nodeScratch_)
+        if (BattleCharacter* c = CharacterOf(node)) characterScratch_.push_back(c);
     return characterScratch_;
 }
 
@@ -88,21 +93,34 @@ BattleCharacter* DpsEatComponent::EatCharacterGetFromArea(eng::Area2D* area) {
 bool DpsEatComponent::CheckEat(eng::Area2D* area) {
     BattleCharacter* owner = Owner();
     if (!owner || IsNearDeathZombie(*owner)) return false;
+    const std::vector<BattleCharacter*>& mouth = Overlapping(area);
+    // The first character of the owner's lane and another camp (owner->CheckCampTarge) makes it
+    // eat, unless a laddered cell before it, or its own, makes it climb over. A ladder only ever
+    // says no, so without such a character the answer is no and the kinds need not be read.
+    // The facts are loaded in one pass of independent reads (see Overlapping).
+    laneCampScratch_.resize(mouth.size());
+    for (size_t i = 0; i < mouth.size(); ++i) laneCampScratch_[i] = {LaneOf(*mouth[i]), mouth[i]->camp};
+    const int lane = LaneOf(*owner);
+    size_t target = 0;
+    while (target < mouth.size() &&
+           !(laneCampScratch_[target].first == lane && laneCampScratch_[target].second != owner->camp))
+        ++target;
+    if (target == mouth.size()) return false;
     BattleManager* battle = Battle();
     BattleManagerControl* control = battle ? battle->GetBattleControl() : nullptr;
-    for (BattleCharacter* c : Overlapping(area)) {
-        if (!checkLadder && control && c->GetKind() == CharacterKind::PLANT) {
-            int column = static_cast<int>(std::floor(c->gridPos.x));
-            int row = static_cast<int>(std::floor(c->gridPos.y));
-            if (InCellArray(column) && InCellArray(row) && control->GetCellCharacterLadder(column, row)) {
-                // Facing the same way as the laddered cell's first prey: the owner climbs over.
-                BattleCharacter* first = control->GetCellEatFirst(column, row);
-                if (first && std::signbit(first->scale.x) == std::signbit(owner->scale.x)) return false;
-            }
+    if (checkLadder || !control) return true;
+    for (size_t i = 0; i <= target; ++i) {
+        BattleCharacter* c = mouth[i];
+        if (c->GetKind() != CharacterKind::PLANT) continue;
+        int column = static_cast<int>(std::floor(c->gridPos.x));
+        int row = static_cast<int>(std::floor(c->gridPos.y));
+        if (InCellArray(column) && InCellArray(row) && control->GetCellCharacterLadder(column, row)) {
+            // Facing the same way as the laddered cell's first prey: the owner climbs over.
+            BattleCharacter* first = control->GetCellEatFirst(column, row);
+            if (first && std::signbit(first->scale.x) == std::signbit(owner->scale.x)) return false;
         }
-        if (LaneOf(*c) == LaneOf(*owner) && owner->CheckCampTarge(c)) return true;
     }
-    return false;
+    return true;
 }
 
 void DpsEatComponent::Eat(double num) {

@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioStream.h"
 #include "engine/core/Signal.h"
 #include "engine/physics/Area2D.h"
+#include "game/Core/CharacterTypes.h"
 #include "game/Script/Component/Component.h"
 
 namespace game {
@@ -57,7 +59,9 @@ private:
     std::shared_ptr<eng::AudioStream> chomp_;
     std::shared_ptr<eng::AudioStream> gulp_;
     std::vector<eng::Area2D*> areaScratch_;
+    std::vector<eng::Node*> nodeScratch_;
     std::vector<BattleCharacter*> characterScratch_;
+    std::vector<std::pair<int, CAMP>> laneCampScratch_;
 };
 
 }  // namespace game

@@ -143,6 +143,55 @@ TEST_F(SkeletonSpriteTest, BoneAndSlotFollowers) {
     tree.Step(0.1);
 }
 
+// Posing keeps what it needs of each follower and resets slots only when something may have changed
+// them; renames, a driving switch, new data, a follower deeper under the sprite and a slot written
+// by hand must all show on the next pose.
+TEST_F(SkeletonSpriteTest, PosingKeepsUpWithFollowerChangesAndHandWrittenSlots) {
+    Make("Walker");
+    character->position = {100, 200};
+    sprite->SetAnimation("Walk", true);
+    auto* node = sprite->Make<BoneFollower>("RigBoneNode");
+    node->SetBoneName("hip");
+    auto* holder = sprite->Make<Node2D>("Holder");
+    holder->position = {5, 0};
+    auto* deep = holder->Make<SlotFollower>("ArmRigSlotNode");
+    deep->SetSlotName("arm");
+    tree.Step(0.01);
+    EXPECT_NEAR(node->position.y, -50, 1e-9);
+    EXPECT_NEAR(deep->GetGlobalPosition().x, 110, 1e-9);
+    EXPECT_NEAR(deep->GetGlobalPosition().y, 130, 1e-9);
+
+    node->SetBoneName("foot");
+    tree.Step(0.5);
+    EXPECT_NEAR(node->position.x, sprite->GetBoneLocalTransform("foot").origin.x, 1e-9);
+    EXPECT_NEAR(node->position.y, 0, 1e-9);
+
+    node->SetDriveBone(true);
+    node->position = {40, 0};
+    tree.Step(0.1);
+    EXPECT_NEAR(sprite->GetBoneLocalTransform("foot").origin.x, 40, 1e-9);
+    node->SetDriveBone(false);
+    tree.Step(0.1);
+    EXPECT_NEAR(node->position.x, sprite->GetBoneLocalTransform("foot").origin.x, 1e-9);
+    EXPECT_LT(node->position.x, 40);
+
+    // Other data without these parts leaves both where they are; back on the walker they follow.
+    sprite->SetSkeletonData(animtest::Load("Plant"));
+    node->position = {1, 2};
+    tree.Step(0.1);
+    EXPECT_EQ(node->position, (Vec2{1, 2}));
+    sprite->SetSkeletonData(animtest::Load("Walker"));
+    sprite->SetAnimation("Walk", true);
+    tree.Step(0.1);
+    EXPECT_NEAR(node->position.x, sprite->GetBoneLocalTransform("foot").origin.x, 1e-9);
+    EXPECT_NEAR(deep->GetGlobalPosition().y, 130, 1e-9);
+
+    // The walk keys no slot; a slot emptied by hand is back at its setup attachment after a pose.
+    sprite->GetSkeleton()->FindSlot("leg")->attachment.clear();
+    tree.Step(0.1);
+    EXPECT_EQ(Slots(Draw()), (std::vector<int>{0, 1, 2}));
+}
+
 // One armour piece fades through its slot follower while the rest of the character stays, and
 // posing (the animated mouth colour included) leaves the fade alone.
 TEST_F(SkeletonSpriteTest, SlotColourFadesOneSlotThroughEveryPose) {
