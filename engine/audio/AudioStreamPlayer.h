@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioStream.h"
@@ -18,7 +20,10 @@ namespace eng {
 class AudioStreamPlayer : public Node {
     ENG_CLASS(AudioStreamPlayer, Node)
 public:
-    AudioStreamPlayer() : Node("AudioStreamPlayer") {}
+    AudioStreamPlayer() : AudioStreamPlayer("AudioStreamPlayer") {}
+    /// A player named `name`, with room in the name for the number a crowded parent adds, so the
+    /// numbered name needs no second allocation.
+    explicit AudioStreamPlayer(std::string_view name) : Node(RoomyName(name)) {}
     ~AudioStreamPlayer() override;
 
     // Players come from the block pool: a battle starts a sound player for every shot and splash.
@@ -53,6 +58,12 @@ protected:
     void OnExitTree() override;
 
 private:
+    static std::string RoomyName(std::string_view name) {
+        std::string s;
+        s.reserve(name.size() + 8);
+        s.assign(name);
+        return s;
+    }
     static const std::shared_ptr<AudioStream> kNone;
     void EndOfFrame();
     void Listen();
