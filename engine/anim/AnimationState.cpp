@@ -31,6 +31,9 @@ AnimationState::~AnimationState() {
 void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
     data_ = std::move(data);
     ClearTracks();
+    // Room for a frame's usual reports (a loop end, an event or two), taken now rather than at
+    // the first loop end in the middle of a battle.
+    if (data_ && reports_.capacity() == 0) reports_.reserve(4);
 }
 
 void AnimationState::Drop(TrackEntry& e) {
@@ -240,6 +243,7 @@ bool AnimationState::Update(double delta) {
     // UpdateTrack returns false once a listener destroyed this state; only listeners can.
     for (size_t i = 0; i < tracks_.size(); ++i)
         if (!UpdateTrack(static_cast<int>(i), d)) return false;
+    lastFirst_ = tracks_.empty() ? nullptr : tracks_[0].current.get();
     return true;
 }
 

@@ -60,6 +60,12 @@ public:
     /// Advances every track by delta times the time scale (a negative product counts as 0).
     /// False when a listener destroyed the state meanwhile (nothing of it may be touched then).
     bool Update(double delta);
+    /// Asks the memory for what the next update reads first (the tracks and the first entry, as
+    /// of the last update).
+    void Prefetch() const {
+        __builtin_prefetch(tracks_.data());
+        __builtin_prefetch(lastFirst_);
+    }
     /// Poses the skeleton from the current entries, over its setup pose.
     void Apply(Skeleton& skeleton) const;
     /// Changes whenever what Apply would pose changes (a play head moved, an entry started or
@@ -100,6 +106,8 @@ private:
     Listener listener_;
     double timeScale_ = 1.0;
     uint64_t poseVersion_ = 0;
+    // Track 0's entry after the last update: only a prefetch hint, never read through.
+    const TrackEntry* lastFirst_ = nullptr;
     size_t delivered_ = 0;  // reports before this index were handed over
     bool delivering_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

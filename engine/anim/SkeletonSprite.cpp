@@ -74,6 +74,11 @@ bool SkeletonSprite::SetSkinByName(const std::string& name) {
 }
 
 void SkeletonSprite::Process(double delta) {
+    // What this frame's pose will read lies in blocks of its own: ask for them now, so their
+    // misses overlap the state's update instead of following it.
+    state_.Prefetch();
+    __builtin_prefetch(followers_.data());
+    __builtin_prefetch(skeleton_.Bones().data());
     updating_ = true;
     // The state lives and dies with the sprite, so a state gone means a listener freed the sprite.
     if (!state_.Update(delta)) return;

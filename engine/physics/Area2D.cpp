@@ -1,7 +1,9 @@
 #include "engine/physics/Area2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -121,6 +123,15 @@ void Area2D::ShapesChanged() {
 void Area2D::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    // A disabled area has no per-frame step, so it leaves the process walk until it is enabled
+    // again; one enabled during a frame before its turn still takes that turn.
+    if (!on && IsProcessing()) {
+        SetProcess(false);
+        parked_ = true;
+    } else if (on && parked_) {
+        SetProcess(true);
+        parked_ = false;
+    }
     if (space_) space_->UpdateFilter(this);
     if (!on)
         LeaveLists(true, true);
@@ -272,7 +283,9 @@ void Area2D::GetOverlappingAreas(std::vector<Area2D*>& out) {
         std::sort(
             candidates.begin(), candidates.end(),
             [](const AreaSpace::Candidate& x, const AreaSpace::Candidate& y) { return x.serial < y.serial; });
-    out.reserve(kept);
+    // Given room at once and grown to twice what it must hold, so a caller's list that keeps its
+    // room soon stops allocating.
+    if (out.capacity() < kept || out.capacity() == 0) out.reserve(std::max<size_t>(2 * kept, 16));
     for (const AreaSpace::Candidate& c : candidates) out.push_back(c.area);
 }
 

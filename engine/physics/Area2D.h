@@ -4,6 +4,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/physics/AreaSpace.h"
+#include "engine/physics/ListPool.h"
 #include "engine/scene/Node2D.h"
 
 namespace eng {
@@ -29,7 +30,8 @@ class CollisionShape2D;
 ///
 /// Cost: an area is re-placed only when it or an ancestor moved (or its shapes changed). A disabled
 /// area, and one that cannot be found (not monitorable) and has no listeners, is not listed at all:
-/// it costs nothing per frame and is placed only when it asks for overlaps itself.
+/// it costs nothing per frame and is placed only when it asks for overlaps itself. A disabled area
+/// also leaves the process walk (its processing reads off until it is enabled again).
 ///
 /// Signals: areaEntered / areaExited (other area), raised from this area's per-frame step, once at
 /// the start and once at the end of each overlap. Disabling an area, or its leaving the tree, takes
@@ -126,14 +128,17 @@ private:
     uint64_t serial_ = 0;
     uint64_t refreshFrame_ = UINT64_MAX;
 
-    std::vector<Contact> contacts_;  // what this area has reported through its signals
-    std::vector<Area2D*> watchers_;  // areas that have this one among their contacts
+    // What this area has reported through its signals, and the areas that have this one among their
+    // contacts; both change with every contact, so their room comes from the shared list pool.
+    std::vector<Contact, PoolAllocator<Contact>> contacts_;
+    std::vector<Area2D*, PoolAllocator<Area2D*>> watchers_;
     // The global-transform stamps of the enabled shapes at the last placement: equal stamps mean
     // nothing above or in the shapes moved, so the placement stands.
     std::vector<uint64_t> shapeStamps_;
     bool shapesDirty_ = true;
     bool switchedOff_ = false;  // a disabled processing mode, as of the last refresh
     bool updating_ = false;     // inside UpdateContacts
+    bool parked_ = false;       // processing switched off by SetEnabled(false)
 
     // Working lists of queries and contact updates are shared by all areas, so one area's first
     // contact costs no allocation; an update that raises signals holds its own set while a handler

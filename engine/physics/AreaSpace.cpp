@@ -1,6 +1,7 @@
 #include "engine/physics/AreaSpace.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -30,50 +31,84 @@ void EraseValue(std::vector<uint32_t>& v, uint32_t value) {
 constexpr float kNever = std::numeric_limits<float>::infinity();
 }  // namespace
 
-void AreaSpace::Cell::Add(uint32_t slot, float x0, float y0, float x1, float y1) {
-    size_t b = count / CellBlock::kSize, k = count % CellBlock::kSize;
-    if (b == blocks.size()) {
-        CellBlock& fresh = blocks.emplace_back();
-        for (int i = 0; i < CellBlock::kSize; ++i) {
-            fresh.x0[i] = fresh.y0[i] = kNever;
-            fresh.x1[i] = fresh.y1[i] = -kNever;
-            fresh.slot[i] = 0;
+namespace {
+void ClearEntry(float* x0, float* y0, float* x1, float* y1, uint32_t* slot, size_t k) {
+    x0[k] = y0[k] = kNever;
+    x1[k] = y1[k] = -kNever;
+    slot[k] = 0;
+}
+}  // namespace
+
+void AreaSpace::Grid::Add(Cell& cell, uint32_t slot, float x0, float y0, float x1, float y1) {
+    if (cell.count == cell.room * CellBlock::kSize) {
+        uint32_t room = cell.room == 0 ? 1 : cell.room * 2;
+        size_t cls = static_cast<size_t>(std::countr_zero(room));
+        if (freeRuns.size() <= cls) freeRuns.resize(cls + 1);
+        uint32_t base;
+        if (!freeRuns[cls].empty()) {
+            base = freeRuns[cls].back();
+            freeRuns[cls].pop_back();
+        } else {
+            base = static_cast<uint32_t>(blocks.size());
+            blocks.resize(blocks.size() + room);
         }
+        std::copy(blocks.begin() + cell.base, blocks.begin() + cell.base + cell.room, blocks.begin() + base);
+        for (uint32_t b = base + cell.room; b < base + room; ++b)
+            for (size_t i = 0; i < CellBlock::kSize; ++i)
+                ClearEntry(blocks[b].x0, blocks[b].y0, blocks[b].x1, blocks[b].y1, blocks[b].slot, i);
+        if (cell.room > 0) freeRuns[static_cast<size_t>(std::countr_zero(cell.room))].push_back(cell.base);
+        cell.base = base;
+        cell.room = room;
     }
-    CellBlock& block = blocks[b];
+    CellBlock& block = blocks[cell.base + cell.count / CellBlock::kSize];
+    size_t k = cell.count % CellBlock::kSize;
     block.x0[k] = x0, block.y0[k] = y0, block.x1[k] = x1, block.y1[k] = y1;
     block.slot[k] = slot;
-    ++count;
+    ++cell.count;
 }
 
 // The last entry takes the place of the erased one.
-void AreaSpace::Cell::Erase(uint32_t slot) {
-    for (uint32_t i = 0; i < count; ++i) {
-        CellBlock& block = blocks[i / CellBlock::kSize];
-        size_t k = i % CellBlock::kSize;
-        if (block.slot[k] != slot) continue;
-        uint32_t last = count - 1;
-        CellBlock& lastBlock = blocks[last / CellBlock::kSize];
+void AreaSpace::Grid::Erase(Cell& cell, uint32_t slot) {
+    uint32_t used = (cell.count + CellBlock::kSize - 1) / CellBlock::kSize;
+    for (uint32_t b = 0; b < used; ++b) {
+        CellBlock& block = blocks[cell.base + b];
+        // Unused places hold slot 0 too: only the used ones count.
+        uint32_t inBlock = std::min<uint32_t>(CellBlock::kSize, cell.count - b * CellBlock::kSize);
+        int k = -1;
+#if defined(__SSE2__)
+        const __m128i want = _mm_set1_epi32(static_cast<int>(slot));
+        auto* slots = reinterpret_cast<const __m128i*>(block.slot);
+        int bits = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_loadu_si128(slots), want))) |
+                   _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_loadu_si128(slots + 1), want))) << 4;
+        bits &= (1 << inBlock) - 1;
+        if (bits != 0) k = __builtin_ctz(static_cast<unsigned>(bits));
+#else
+        for (uint32_t i = 0; i < inBlock && k < 0; ++i)
+            if (block.slot[i] == slot) k = static_cast<int>(i);
+#endif
+        if (k < 0) continue;
+        uint32_t last = cell.count - 1;
+        CellBlock& lastBlock = blocks[cell.base + last / CellBlock::kSize];
         size_t lk = last % CellBlock::kSize;
         block.x0[k] = lastBlock.x0[lk], block.y0[k] = lastBlock.y0[lk];
         block.x1[k] = lastBlock.x1[lk], block.y1[k] = lastBlock.y1[lk];
         block.slot[k] = lastBlock.slot[lk];
-        lastBlock.x0[lk] = lastBlock.y0[lk] = kNever;
-        lastBlock.x1[lk] = lastBlock.y1[lk] = -kNever;
-        lastBlock.slot[lk] = 0;
-        count = last;
+        ClearEntry(lastBlock.x0, lastBlock.y0, lastBlock.x1, lastBlock.y1, lastBlock.slot, lk);
+        cell.count = last;
         return;
     }
 }
 
 template <typename Take>
-void AreaSpace::Cell::ForEachMeeting(float bx0, float by0, float bx1, float by1, Take&& take) const {
-    size_t used = (count + CellBlock::kSize - 1) / CellBlock::kSize;
+void AreaSpace::Grid::ForEachMeeting(const Cell& cell, float bx0, float by0, float bx1, float by1,
+                                     Take&& take) const {
 #if defined(__SSE2__)
     const __m128 qx0 = _mm_set1_ps(bx0), qy0 = _mm_set1_ps(by0);
     const __m128 qx1 = _mm_set1_ps(bx1), qy1 = _mm_set1_ps(by1);
-    for (size_t b = 0; b < used; ++b) {
-        const CellBlock& block = blocks[b];
+    const CellBlock* block0 = blocks.data() + cell.base;
+    uint32_t used = (cell.count + CellBlock::kSize - 1) / CellBlock::kSize;
+    for (uint32_t b = 0; b < used; ++b) {
+        const CellBlock& block = block0[b];
         for (int h = 0; h < CellBlock::kSize; h += 4) {
             __m128 hit = _mm_and_ps(_mm_cmplt_ps(_mm_loadu_ps(block.x0 + h), qx1),
                                     _mm_cmplt_ps(qx0, _mm_loadu_ps(block.x1 + h)));
@@ -84,8 +119,10 @@ void AreaSpace::Cell::ForEachMeeting(float bx0, float by0, float bx1, float by1,
         }
     }
 #else
-    for (size_t b = 0; b < used; ++b) {
-        const CellBlock& block = blocks[b];
+    const CellBlock* block0 = blocks.data() + cell.base;
+    uint32_t used = (cell.count + CellBlock::kSize - 1) / CellBlock::kSize;
+    for (uint32_t b = 0; b < used; ++b) {
+        const CellBlock& block = block0[b];
         for (int k = 0; k < CellBlock::kSize; ++k)
             if (block.x0[k] < bx1 && bx0 < block.x1[k] && block.y0[k] < by1 && by0 < block.y1[k])
                 take(block.slot[k]);
@@ -146,8 +183,11 @@ void AreaSpace::Unlist(Record& r, uint32_t slot) {
         EraseValue(big_, slot);
         r.big = false;
     }
-    for (int y = r.y0; y <= r.y1; ++y)
-        for (int x = r.x0; x <= r.x1; ++x) grids_[r.grid]->At(x, y).Erase(slot);
+    if (r.x1 >= r.x0) {
+        Grid& grid = *grids_[r.grid];
+        for (int y = r.y0; y <= r.y1; ++y)
+            for (int x = r.x0; x <= r.x1; ++x) grid.Erase(grid.At(x, y), slot);
+    }
     r.x0 = r.y0 = 0;
     r.x1 = r.y1 = -1;
     r.listed = false;
@@ -217,7 +257,7 @@ void AreaSpace::Rebin(Area2D* area) {
     float ex1 = static_cast<float>(r.fat.position.x + r.fat.size.x + 1.0);
     float ey1 = static_cast<float>(r.fat.position.y + r.fat.size.y + 1.0);
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) grid.At(x, y).Add(slot, ex0, ey0, ex1, ey1);
+        for (int x = x0; x <= x1; ++x) grid.Add(grid.At(x, y), slot, ex0, ey0, ex1, ey1);
 }
 
 uint32_t AreaSpace::GridFor(uint32_t layer) {
@@ -311,7 +351,7 @@ void AreaSpace::Candidates(const Rect2& box, uint32_t mask, const Area2D* self, 
     for (auto& grid : grids_) {
         if (!(grid->layer & mask)) continue;
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) grid->At(x, y).ForEachMeeting(bx0, by0, bx1, by1, take);
+            for (int x = x0; x <= x1; ++x) grid->ForEachMeeting(grid->At(x, y), bx0, by0, bx1, by1, take);
     }
 }
 

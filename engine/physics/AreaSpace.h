@@ -81,24 +81,30 @@ private:
     // A cell lists each area with its listed box (rounded outwards), so a query passes over far
     // areas without touching their records. The boxes are kept eight to a block, each coordinate in
     // its own row, so a query tests four of them at once; unused places hold a box nothing meets.
+    // A cell's blocks are one run in its grid's store, a power of two long; a full cell moves to a
+    // run twice as long and leaves its old run for another cell to take, so listing allocates only
+    // when the store itself has to grow (by doubling).
     struct CellBlock {
         static constexpr int kSize = 8;
         float x0[kSize], y0[kSize], x1[kSize], y1[kSize];
         uint32_t slot[kSize];
     };
     struct Cell {
-        std::vector<CellBlock> blocks;
+        uint32_t base = 0;  // first block of its run
+        uint32_t room = 0;  // blocks in its run
         uint32_t count = 0;
-        void Add(uint32_t slot, float x0, float y0, float x1, float y1);
-        void Erase(uint32_t slot);
-        /// Calls take(slot) for each entry whose box meets the given one (strictly).
-        template <typename Take>
-        void ForEachMeeting(float bx0, float by0, float bx1, float by1, Take&& take) const;
     };
     struct Grid {
         uint32_t layer = 0;
         std::vector<Cell> cells;
+        std::vector<CellBlock> blocks;
+        std::vector<std::vector<uint32_t>> freeRuns;  // bases of unused runs, by log2 of length
         Cell& At(int x, int y) { return cells[static_cast<size_t>(y) * kCellsX + x]; }
+        void Add(Cell& cell, uint32_t slot, float x0, float y0, float x1, float y1);
+        void Erase(Cell& cell, uint32_t slot);
+        /// Calls take(slot) for each entry of the cell whose box meets the given one (strictly).
+        template <typename Take>
+        void ForEachMeeting(const Cell& cell, float bx0, float by0, float bx1, float by1, Take&& take) const;
     };
     uint32_t GridFor(uint32_t layer);
     static int CellX(double x);

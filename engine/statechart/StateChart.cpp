@@ -177,14 +177,31 @@ void StateChart::Act(const std::string& event) {
 
 void StateChart::Process(double delta) {
     if (!started_) Start();
-    if (current_ >= 0) CallHook(current_, Hook::Processing, delta);
+    Node* owner = GetOwnerNode();
+    if (!owner || current_ < 0) return;
+    const ClassInfo* cls = &owner->GetClassInfo();
+    if (hookState_ != current_ || hookClass_ != cls || hookPrefix_ != handlerPrefix) {
+        // Frames of the same state and owner class reuse the handler found for them without reading
+        // the state's record again (a block of its own, rarely in the cache).
+        hookProcessing_ = Resolved(current_, *cls).processing;
+        hookState_ = current_;
+        hookClass_ = cls;
+        hookPrefix_ = handlerPrefix;
+    }
+    if (hookProcessing_) CallProcessing(*owner, *hookProcessing_, delta);
 }
 
-void StateChart::CallHook(int stateIndex, Hook hook, double delta) {
-    Node* owner = GetOwnerNode();
-    if (!owner || stateIndex < 0) return;
+void StateChart::CallProcessing(Node& owner, const MethodInfo& m, double delta) {
+    Value arg(delta);
+    if (m.minArgs <= 1 && m.maxArgs >= 1)
+        m.call(owner, std::span<const Value>(&arg, 1));
+    else if (m.minArgs == 0)
+        m.call(owner, {});
+}
+
+StateChart::State& StateChart::Resolved(int stateIndex, const ClassInfo& owner) {
     State& s = states_[stateIndex];
-    const ClassInfo* cls = &owner->GetClassInfo();
+    const ClassInfo* cls = &owner;
     if (s.resolvedFor != cls || s.resolvedPrefix != handlerPrefix) {
         s.resolvedFor = cls;
         s.resolvedPrefix = handlerPrefix;
@@ -198,14 +215,17 @@ void StateChart::CallHook(int stateIndex, Hook hook, double delta) {
                     cls->Name() + " (" + base + "Entered, " + base + "Processing or " + base + "Exited)");
         }
     }
+    return s;
+}
+
+void StateChart::CallHook(int stateIndex, Hook hook, double delta) {
+    Node* owner = GetOwnerNode();
+    if (!owner || stateIndex < 0) return;
+    State& s = Resolved(stateIndex, owner->GetClassInfo());
     const MethodInfo* m = hook == Hook::Entered ? s.entered : hook == Hook::Exited ? s.exited : s.processing;
     if (!m) return;
     if (hook == Hook::Processing) {
-        Value arg(delta);
-        if (m->minArgs <= 1 && m->maxArgs >= 1)
-            m->call(*owner, std::span<const Value>(&arg, 1));
-        else if (m->minArgs == 0)
-            m->call(*owner, {});
+        CallProcessing(*owner, *m, delta);
         return;
     }
     if (m->minArgs == 0) m->call(*owner, {});

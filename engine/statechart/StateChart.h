@@ -91,7 +91,16 @@ private:
     /// Runs queued events until none is left; false when the chart was freed by a handler.
     bool Drain();
     void CallHook(int state, Hook hook, double delta = 0.0);
+    /// The state with its handlers looked up on the owner's class.
+    State& Resolved(int state, const ClassInfo& owner);
+    static void CallProcessing(Node& owner, const MethodInfo& m, double delta);
 
+    // The processing handler of the state last processed, for the owner class and prefix it was
+    // found for (each frame of a state that goes on reads only these).
+    int hookState_ = -1;
+    const ClassInfo* hookClass_ = nullptr;
+    const MethodInfo* hookProcessing_ = nullptr;
+    std::string hookPrefix_;
     std::vector<State> states_;
     int current_ = -1;
     bool started_ = false;

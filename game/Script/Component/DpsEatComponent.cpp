@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/ClassDB.h"
 #include "game/Core/AudioManager.h"
@@ -39,6 +41,20 @@ BattleCharacter* CharacterOf(eng::Node* node) {
     return static_cast<BattleCharacter*>(node);
 }
 
+// Lists shared by every mouth (a check calls nothing that checks again), so they keep the size
+// they grew to instead of each mouth growing its own as crowds come and go. Never freed, so a
+// component freed at exit can still use them.
+struct Scratch {
+    std::vector<eng::Area2D*> areas;
+    std::vector<eng::Node*> nodes;
+    std::vector<BattleCharacter*> characters;
+    std::vector<std::pair<int, CAMP>> laneCamps;
+};
+Scratch& Lists() {
+    static auto* lists = new Scratch();
+    return *lists;
+}
+
 bool IsNearDeathZombie(const BattleCharacter& c) {
     return c.GetKind() == CharacterKind::ZOMBIE && c.instance && c.instance->nearDie;
 }
@@ -52,17 +68,25 @@ void DpsEatComponent::OnReady() {
 }
 
 const std::vector<BattleCharacter*>& DpsEatComponent::Overlapping(eng::Area2D* area) {
-    characterScratch_.clear();
-    if (!area) return characterScratch_;
-    area->GetOverlappingAreas(areaScratch_);
+    Scratch& lists = Lists();
+    std::vector<BattleCharacter*>& characters = lists.characters;
+    std::vector<eng::Area2D*>& areas = lists.areas;
+    std::vector<eng::Node*>& nodes = lists.nodes;
+    characters.clear();
+    if (!area) return characters;
+    area->GetOverlappingAreas(areas);
     // The others' nodes lie far apart and are rarely in the cache (a crowded mouth overlaps a
     // dozen bodies). Each pass only loads, one independent load per area, so their misses overlap
     // instead of waiting one behind the other as a single loop of dependent reads does.
-    nodeScratch_.resize(areaScratch_.size());
-    for (size_t i = 0; i < areaScratch_.size(); ++i) nodeScratch_[i] = areaScratch_[i]->GetParent();
-    for (eng::Node* node : nodeScratch_)
-        if (BattleCharacter* c = CharacterOf(node)) characterScratch_.push_back(c);
-    return characterScratch_;
+    nodes.resize(areas.size());
+    for (size_t i = 0; i < areas.size(); ++i) nodes[i] = areas[i]->GetParent();
+    for (eng::Node* node : nodes)
+        if (BattleCharacter* c = CharacterOf(node)) {
+            characters.push_back(c);
+            __builtin_prefetch(&c->gridPos);  // the checks read the lane and camp next
+            __builtin_prefetch(&c->camp);
+        }
+    return characters;
 }
 
 bool DpsEatComponent::Edible(const BattleCharacter* owner, const BattleCharacter* c) const {
@@ -94,16 +118,17 @@ bool DpsEatComponent::CheckEat(eng::Area2D* area) {
     BattleCharacter* owner = Owner();
     if (!owner || IsNearDeathZombie(*owner)) return false;
     const std::vector<BattleCharacter*>& mouth = Overlapping(area);
+    std::vector<std::pair<int, CAMP>>& laneCamps = Lists().laneCamps;
     // The first character of the owner's lane and another camp (owner->CheckCampTarge) makes it
     // eat, unless a laddered cell before it, or its own, makes it climb over. A ladder only ever
     // says no, so without such a character the answer is no and the kinds need not be read.
     // The facts are loaded in one pass of independent reads (see Overlapping).
-    laneCampScratch_.resize(mouth.size());
-    for (size_t i = 0; i < mouth.size(); ++i) laneCampScratch_[i] = {LaneOf(*mouth[i]), mouth[i]->camp};
+    laneCamps.resize(mouth.size());
+    for (size_t i = 0; i < mouth.size(); ++i) laneCamps[i] = {LaneOf(*mouth[i]), mouth[i]->camp};
     const int lane = LaneOf(*owner);
     size_t target = 0;
     while (target < mouth.size() &&
-           !(laneCampScratch_[target].first == lane && laneCampScratch_[target].second != owner->camp))
+           !(laneCamps[target].first == lane && laneCamps[target].second != owner->camp))
         ++target;
     if (target == mouth.size()) return false;
     BattleManager* battle = Battle();

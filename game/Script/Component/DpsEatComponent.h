@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioStream.h"
@@ -51,17 +50,14 @@ protected:
     void OnReady() override;
 
 private:
-    /// The characters of the areas overlapping area, one per area, in the area's order.
+    /// The characters of the areas overlapping area, one per area, in the area's order (a list
+    /// shared by all mouths: good until the next check of any mouth).
     const std::vector<BattleCharacter*>& Overlapping(eng::Area2D* area);
     /// Not invincible, in the owner's lane and of another camp.
     bool Edible(const BattleCharacter* owner, const BattleCharacter* c) const;
 
     std::shared_ptr<eng::AudioStream> chomp_;
     std::shared_ptr<eng::AudioStream> gulp_;
-    std::vector<eng::Area2D*> areaScratch_;
-    std::vector<eng::Node*> nodeScratch_;
-    std::vector<BattleCharacter*> characterScratch_;
-    std::vector<std::pair<int, CAMP>> laneCampScratch_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -236,38 +237,77 @@ TEST_F(AreaTest, BrokenPlacementFindsNothingAndBreaksNothing) {
 }
 
 // The grid must agree with a plain all-pairs check however areas move between and within frames.
+// Queries and signals against all pairs, on a spread field and on one whose areas crowd into one
+// small spot after another (cells fill up to many blocks and empty again, contact lists grow and
+// shrink), for jumps and for creeping within a frame.
 TEST_F(AreaTest, GridAgreesWithAllPairs) {
-    Random rng(7);
-    std::vector<Area2D*> areas;
-    for (int i = 0; i < 150; ++i) {
-        Vec2 size{rng.RandfRange(2, 150), rng.RandfRange(2, 150)};
-        std::string name = "N";
-        name += std::to_string(i);
-        areas.push_back(AddRectArea(name, {rng.RandfRange(-300, 1300), rng.RandfRange(-200, 800)}, size));
-    }
-    auto boxOf = [](Area2D* a) {
-        Vec2 size = a->GetShapes()[0]->GetSize();
-        return Rect2(static_cast<Node2D*>(a->GetParent())->position - size * 0.5, size);
+    struct Field {
+        const char* name;
+        double spread;  // areas are placed within a square this wide
+        int count;
     };
-    auto brute = [&](Area2D* a) {
-        std::vector<Area2D*> out;
-        for (Area2D* b : areas)
-            if (b != a && boxOf(a).Intersects(boxOf(b))) out.push_back(b);
-        return out;
-    };
-    auto moveAll = [&](double reach) {
-        for (Area2D* a : areas) {
-            auto* body = static_cast<Node2D*>(a->GetParent());
-            body->position += Vec2{rng.RandfRange(-reach, reach), rng.RandfRange(-reach, reach)};
+    for (const Field& f : {Field{"spread", 1600, 150}, Field{"crowded", 160, 120}}) {
+        // What the handlers saw outlives the tree, whose teardown still reports exits.
+        std::vector<std::vector<Area2D*>> entered(static_cast<size_t>(f.count));
+        SceneTree t;
+        auto* root = t.GetRoot()->Make<Node2D>("Field");
+        Random rng(7);
+        std::vector<Area2D*> areas;
+        for (int i = 0; i < f.count; ++i) {
+            Vec2 size{rng.RandfRange(2, 150), rng.RandfRange(2, 150)};
+            std::string name = "N";
+            name += std::to_string(i);
+            Area2D* a =
+                AddRectArea(name, {rng.RandfRange(0, f.spread), rng.RandfRange(0, f.spread)}, size, root);
+            auto& mine = entered[static_cast<size_t>(i)];
+            a->areaEntered.Connect(a, [&mine](Area2D* o) { mine.push_back(o); });
+            a->areaExited.Connect(a, [&mine](Area2D* o) { std::erase(mine, o); });
+            areas.push_back(a);
         }
-    };
-    for (int frame = 0; frame < 4; ++frame) {
-        moveAll(300);  // jumps, then a frame in which every area refreshes itself
-        tree.Step(1.0 / 60);
-        for (Area2D* a : areas) ASSERT_EQ(a->GetOverlappingAreas(), brute(a)) << a->GetParent()->GetName();
-        moveAll(AreaSpace::kMargin / 2);  // creeping within the frame, then refreshed
-        for (Area2D* a : areas) a->RefreshPlacement();
-        for (Area2D* a : areas) ASSERT_EQ(a->GetOverlappingAreas(), brute(a)) << a->GetParent()->GetName();
+        auto boxOf = [](Area2D* a) {
+            Vec2 size = a->GetShapes()[0]->GetSize();
+            return Rect2(static_cast<Node2D*>(a->GetParent())->position - size * 0.5, size);
+        };
+        auto brute = [&](Area2D* a) {
+            std::vector<Area2D*> out;
+            for (Area2D* b : areas)
+                if (b != a && boxOf(a).Intersects(boxOf(b))) out.push_back(b);
+            return out;
+        };
+        auto moveAll = [&](double reach) {
+            // A crowd moves on to a new spot of the wider field; a spread field jumps in place.
+            Vec2 spot{rng.RandfRange(-300, 1300), rng.RandfRange(-300, 1300)};
+            for (Area2D* a : areas) {
+                auto* body = static_cast<Node2D*>(a->GetParent());
+                if (reach > AreaSpace::kMargin && f.spread < 1000)
+                    body->position = spot + Vec2{rng.RandfRange(0, f.spread), rng.RandfRange(0, f.spread)};
+                else
+                    body->position += Vec2{rng.RandfRange(-reach, reach), rng.RandfRange(-reach, reach)};
+            }
+        };
+        auto check = [&](bool signals) {
+            for (size_t i = 0; i < areas.size(); ++i) {
+                Area2D* a = areas[i];
+                std::vector<Area2D*> want = brute(a);
+                ASSERT_EQ(a->GetOverlappingAreas(), want) << f.name << " " << a->GetParent()->GetName();
+                if (!signals) continue;
+                std::vector<Area2D*> got = entered[i];
+                std::sort(got.begin(), got.end(),
+                          [](Area2D* x, Area2D* y) { return x->GetEntryOrder() < y->GetEntryOrder(); });
+                ASSERT_EQ(got, want) << f.name << " signals of " << a->GetParent()->GetName();
+            }
+        };
+        for (int frame = 0; frame < 6; ++frame) {
+            moveAll(300);  // jumps, then a frame in which every area refreshes itself
+            t.Step(1.0 / 60);
+            check(false);
+            // Moved outside any step, the others are seen where they went from the next frame on.
+            t.Step(1.0 / 60);
+            check(true);
+            moveAll(AreaSpace::kMargin / 2);  // creeping within the frame, then refreshed
+            for (Area2D* a : areas) a->RefreshPlacement();
+            check(false);
+        }
     }
 }
 
@@ -333,5 +373,49 @@ TEST_F(AreaTest, ListingFollowsFindabilityLayersAndMovesAbove) {
         c.change(b, holder);
         t.Step(1.0 / 60);
         EXPECT_EQ(a->OverlapsArea(b), c.found) << c.name;
+    }
+}
+
+namespace {
+// Runs a callback from its own per-frame step, at its place in tree order.
+class FrameHook : public Node {
+public:
+    using Node::Node;
+    std::function<void()> fn;
+    void Process(double) override {
+        if (fn) fn();
+    }
+};
+}  // namespace
+
+// A disabled area leaves the process walk; enabled again by a node that steps before it, it reports
+// in that very frame, by one after it in the next, and a processing switch of its own is kept.
+TEST_F(AreaTest, ReEnabledAreaReportsInTheSameFrameAsBefore) {
+    struct Case {
+        const char* name;
+        bool hookFirst;  // the enabling node steps before the area
+        bool ownSwitchOff;
+        int reportFrame;  // -1: never
+    };
+    for (const Case& c :
+         {Case{"enabled before its turn", true, false, 3}, Case{"enabled after its turn", false, false, 4},
+          Case{"processing switched off by its owner", true, true, -1}}) {
+        int frame = 0, reported = -1;
+        SceneTree t;
+        auto* f = t.GetRoot()->Make<Node2D>("Field");
+        FrameHook* hook = c.hookFirst ? f->Make<FrameHook>("Hook") : nullptr;
+        AddRectArea("A", {0, 0}, {40, 40}, f);
+        Area2D* b = AddRectArea("B", {10, 0}, {40, 40}, f);
+        if (!hook) hook = f->Make<FrameHook>("Hook");
+        b->areaEntered.Connect(b, [&](Area2D*) { reported = frame; });
+        if (c.ownSwitchOff) b->SetProcess(false);
+        b->SetEnabled(false);
+        EXPECT_FALSE(b->IsProcessing()) << c.name;
+        hook->fn = [&] {
+            if (frame == 3) b->SetEnabled(true);
+        };
+        for (frame = 0; frame < 6; ++frame) t.Step(1.0 / 60);
+        EXPECT_EQ(reported, c.reportFrame) << c.name;
+        EXPECT_EQ(b->IsProcessing(), !c.ownSwitchOff) << c.name;
     }
 }
