@@ -31,7 +31,7 @@ public:
 private:
     // Pooled entries: headless battles start and stop voices by the hundred a second.
     std::unordered_map<VoiceId, Voice, std::hash<VoiceId>, std::equal_to<VoiceId>,
-                       PoolAllocator<std::pair<const VoiceId, Voice>>>
+                       BlockAllocator<std::pair<const VoiceId, Voice>>>
         voices_;
 };
 

@@ -24,24 +24,24 @@ std::size_t Idle();
 
 /// A standard allocator over the block pool, for containers and allocate_shared.
 template <typename T>
-struct PoolAllocator {
+struct BlockAllocator {
     static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
                   "the pool's blocks have the heap's alignment");
     using value_type = T;
-    PoolAllocator() noexcept = default;
+    BlockAllocator() noexcept = default;
     template <typename U>
-    PoolAllocator(const PoolAllocator<U>&) noexcept {}
+    BlockAllocator(const BlockAllocator<U>&) noexcept {}
     T* allocate(std::size_t n) { return static_cast<T*>(blockpool::Allocate(n * sizeof(T))); }
     void deallocate(T* p, std::size_t n) noexcept { blockpool::Free(p, n * sizeof(T)); }
     template <typename U>
-    bool operator==(const PoolAllocator<U>&) const noexcept {
+    bool operator==(const BlockAllocator<U>&) const noexcept {
         return true;
     }
 };
 
 /// Class-level new and delete from the pool: derive (or declare them) in a type made per frame.
 /// The sized delete gets the dynamic size through a virtual destructor.
-struct PoolAllocated {
+struct BlockAllocated {
     static void* operator new(std::size_t bytes) { return blockpool::Allocate(bytes); }
     static void operator delete(void* p, std::size_t bytes) noexcept { blockpool::Free(p, bytes); }
 };

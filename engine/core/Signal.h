@@ -70,8 +70,8 @@ public:
             s.sweepAt = std::max<size_t>(16, s.slots.size() * 2);
         }
         uint64_t id = NextConnectionId();
-        s.slots.push_back(Entry{id, std::allocate_shared<Slot>(PoolAllocator<Slot>{}, std::move(slot)), owner,
-                                !owner.IsNull(), oneShot, true});
+        s.slots.push_back(Entry{id, std::allocate_shared<Slot>(BlockAllocator<Slot>{}, std::move(slot)),
+                                owner, !owner.IsNull(), oneShot, true});
         return Connection{id};
     }
     /// Connects on behalf of owner: the slot never runs after owner is gone.
@@ -186,8 +186,8 @@ private:
         bool oneShot;
         bool alive;
     };
-    struct State : PoolAllocated {
-        std::vector<Entry, PoolAllocator<Entry>> slots;
+    struct State : BlockAllocated {
+        std::vector<Entry, BlockAllocator<Entry>> slots;
         int emitting = 0;
         size_t sweepAt = 16;
         bool* destroyed = nullptr;  // the flag of the innermost emit under way

@@ -177,7 +177,7 @@ void SceneTree::QueueFree(Node* node) {
 
 std::shared_ptr<SceneTreeTimer> SceneTree::CreateTimer(double seconds, bool processAlways,
                                                        bool ignoreTimeScale) {
-    auto t = std::allocate_shared<SceneTreeTimer>(PoolAllocator<SceneTreeTimer>{}, seconds, processAlways,
+    auto t = std::allocate_shared<SceneTreeTimer>(BlockAllocator<SceneTreeTimer>{}, seconds, processAlways,
                                                   ignoreTimeScale);
     timers_.push_back(t);
     return t;

@@ -185,7 +185,7 @@ bool IntervalTweener::Step(double& dt) {
 }
 
 std::shared_ptr<Tween> Tween::Make() {
-    return std::allocate_shared<Tween>(PoolAllocator<Tween>{});
+    return std::allocate_shared<Tween>(BlockAllocator<Tween>{});
 }
 
 Tween& Tween::BindNode(Node* node) {

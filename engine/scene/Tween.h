@@ -28,7 +28,7 @@ Value InterpolateValue(const Value& from, const Value& to, double w);
 
 /// A step of a tween. Steps come from the block pool: a flash on every hit makes and drops them
 /// by the hundred a frame.
-class Tweener : public PoolAllocated {
+class Tweener : public BlockAllocated {
 public:
     virtual ~Tweener() = default;
     /// Advances by dt; returns true when finished and reduces dt by the time it used.
@@ -191,8 +191,8 @@ private:
     }
     // The steps in one flat list, each step a run of it starting at its entry of stepStart_; a
     // finished tweener's entry is reset.
-    std::vector<std::unique_ptr<Tweener>, PoolAllocator<std::unique_ptr<Tweener>>> tweeners_;
-    std::vector<size_t, PoolAllocator<size_t>> stepStart_;
+    std::vector<std::unique_ptr<Tweener>, BlockAllocator<std::unique_ptr<Tweener>>> tweeners_;
+    std::vector<size_t, BlockAllocator<size_t>> stepStart_;
     size_t current_ = 0;
     bool nextParallel_ = false;
     bool allParallel_ = false;

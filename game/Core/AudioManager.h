@@ -33,7 +33,7 @@ public:
     /// The keyed players (pooled entries: a splash replaces its kind's voice on every hit).
     std::unordered_map<std::string, eng::Weak<AudioPlayerMember>, std::hash<std::string>,
                        std::equal_to<std::string>,
-                       eng::PoolAllocator<std::pair<const std::string, eng::Weak<AudioPlayerMember>>>>
+                       eng::BlockAllocator<std::pair<const std::string, eng::Weak<AudioPlayerMember>>>>
         audioMemberCheckDictionary;
 
     AudioPlayerMember* AudioPlay(std::shared_ptr<eng::AudioStream> stream, const std::string& type = "",
