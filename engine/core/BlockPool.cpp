@@ -30,7 +30,7 @@ struct Lists {
 
 thread_local Lists lists;
 
-std::size_t ClassOf(std::size_t bytes) {
+[[maybe_unused]] std::size_t ClassOf(std::size_t bytes) {
     return bytes == 0 ? 0 : (bytes - 1) / kGrain;
 }
 
@@ -52,7 +52,7 @@ void* Allocate(std::size_t bytes) {
     return ::operator new(bytes);
 }
 
-void Free(void* block, std::size_t bytes) noexcept {
+void Free(void* block, [[maybe_unused]] std::size_t bytes) noexcept {
     if (!block) return;
 #ifndef ENG_BLOCKPOOL_OFF
     if (bytes <= kMaxBlock) {
