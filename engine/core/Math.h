@@ -24,7 +24,13 @@ struct Vec2 {
     Vec2& operator*=(double s) { x *= s; y *= s; return *this; }
     constexpr bool operator==(const Vec2&) const = default;
 
-    double Length() const { return std::hypot(x, y); }
+    /// hypot, whose result along an axis is exactly the other value's magnitude: that case (every
+    /// unrotated transform's axes) skips the call.
+    double Length() const {
+        if (y == 0.0) return std::abs(x);
+        if (x == 0.0) return std::abs(y);
+        return std::hypot(x, y);
+    }
     double LengthSquared() const { return x * x + y * y; }
     double Dot(Vec2 o) const { return x * o.x + y * o.y; }
     double Cross(Vec2 o) const { return x * o.y - y * o.x; }

@@ -158,9 +158,15 @@ void Node2D::SetGlobalTransform(const Transform2D& t) {
 }
 
 void Node2D::SetGlobalPosition(Vec2 p) {
-    Transform2D g = GetGlobalTransform();
+    uint64_t stamp;
+    Transform2D g = CachedGlobalTransform(stamp);
     g.origin = p;
-    SetGlobalTransform(g);
+    // Settling this node settled a 2D parent too: its transform is read as it was left.
+    const Node* parent = GetParent();
+    if (parent && parent->IsNode2D())
+        SetTransform(static_cast<const Node2D*>(parent)->LastGlobalTransform().AffineInverse() * g);
+    else
+        SetGlobalTransform(g);
 }
 
 }  // namespace eng

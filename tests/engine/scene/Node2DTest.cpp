@@ -32,7 +32,7 @@ void ExpectSame(const Transform2D& got, const Transform2D& want, const std::stri
 // The cached global transforms are checked against the public fields, which anything may write
 // directly: random writes, moves under other parents (of 2D nodes, drawn nodes that are not 2D
 // and plain nodes) and chains deeper than a read settles in one go must never leave a stale read,
-// and a stamp changes exactly when something in or above the node moved.
+// and a stamp stays while nothing in or above the node moved.
 TEST(Node2DTest, CachedGlobalTransformsFollowEveryWriteAndMove) {
     Node root("Root");
     std::vector<Node*> all;
@@ -97,16 +97,20 @@ TEST(Node2DTest, CachedGlobalTransformsFollowEveryWriteAndMove) {
                 moved->scale = {rng.Randf() < 0.3 ? -1.0 : rng.RandfRange(0.5, 1.5),
                                 rng.RandfRange(0.5, 1.5)};
                 break;
-            case 3:
-                moved->SetGlobalPosition({rng.RandfRange(-50, 50), rng.RandfRange(-50, 50)});
+            case 3: {
+                Vec2 to{rng.RandfRange(-50, 50), rng.RandfRange(-50, 50)};
+                moved->SetGlobalPosition(to);
+                ASSERT_NEAR(FromScratch(moved).origin.x, to.x, 1e-6) << "step " << step;
+                ASSERT_NEAR(FromScratch(moved).origin.y, to.y, 1e-6) << "step " << step;
                 break;
+            }
             default: {
                 // Under any node but itself or its own descendants, keeping its place or not.
                 Node* to = all[static_cast<size_t>(rng.RandiRange(0, static_cast<int64_t>(all.size()) - 1))];
                 if (!isAbove(moved, to)) moved->Reparent(to, rng.Randf() < 0.5);
             }
         }
-        // Whatever sits in or below the moved node must read a new stamp; the others keep theirs.
+        // Nothing outside the moved node's subtree is remade.
         std::vector<uint64_t> before = stamps;
         for (size_t i = 0; i < movable.size(); ++i) movable[i]->CachedGlobalTransform(stamps[i]);
         for (size_t i = 0; i < movable.size(); ++i) {
