@@ -42,6 +42,7 @@ constexpr int kPlants = 1000;
 constexpr int kZombies = 1000;
 constexpr int kShots = 10000;
 constexpr int kPool = 12000;
+constexpr int kSplashPool = 300;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kShotSpeed = 300.0;
 constexpr const char* kProjectileScene = "Prefab/Projectile/BattleProjectile/BattleProjectile";
@@ -136,6 +137,8 @@ void BM_ProjectileFrame(benchmark::State& state) {
         if (mode != 1) {
             pea->splashScene = nullptr;
             pea->splashAudio = nullptr;
+        } else if (pea->splashScene) {
+            pools->PoolCreate(pea->splashScene, kSplashPool);  // the game's own pool size
         }
 
         eng::Random rng(5);

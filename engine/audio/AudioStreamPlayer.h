@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioStream.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Node.h"
 
@@ -17,8 +20,15 @@ namespace eng {
 class AudioStreamPlayer : public Node {
     ENG_CLASS(AudioStreamPlayer, Node)
 public:
-    AudioStreamPlayer() : Node("AudioStreamPlayer") {}
+    AudioStreamPlayer() : AudioStreamPlayer("AudioStreamPlayer") {}
+    /// A player named `name`, with room in the name for the number a crowded parent adds, so the
+    /// numbered name needs no second allocation.
+    explicit AudioStreamPlayer(std::string_view name) : Node(RoomyName(name)) {}
     ~AudioStreamPlayer() override;
+
+    // Players come from the block pool: a battle starts a sound player for every shot and splash.
+    static void* operator new(std::size_t bytes) { return blockpool::Allocate(bytes); }
+    static void operator delete(void* p, std::size_t bytes) noexcept { blockpool::Free(p, bytes); }
 
     const std::shared_ptr<AudioStream>& GetStream() const { return stream_; }
     /// A new stream stops what plays.
@@ -48,6 +58,12 @@ protected:
     void OnExitTree() override;
 
 private:
+    static std::string RoomyName(std::string_view name) {
+        std::string s;
+        s.reserve(name.size() + 8);
+        s.assign(name);
+        return s;
+    }
     static const std::shared_ptr<AudioStream> kNone;
     void EndOfFrame();
     void Listen();

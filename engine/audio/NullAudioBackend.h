@@ -2,6 +2,7 @@
 #include <unordered_map>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/BlockPool.h"
 
 namespace eng {
 
@@ -28,7 +29,10 @@ public:
     size_t VoiceCount() const { return voices_.size(); }
 
 private:
-    std::unordered_map<VoiceId, Voice> voices_;
+    // Pooled entries: headless battles start and stop voices by the hundred a second.
+    std::unordered_map<VoiceId, Voice, std::hash<VoiceId>, std::equal_to<VoiceId>,
+                       BlockAllocator<std::pair<const VoiceId, Voice>>>
+        voices_;
 };
 
 }  // namespace eng

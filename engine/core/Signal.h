@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectId.h"
 #include "engine/core/Value.h"
@@ -47,7 +48,9 @@ concept DynamicArg = requires(const T& t, const Value& v) {
 /// disconnects and frees made by the slots themselves: slots added during an emit wait for the next one.
 ///
 /// Most signals of most nodes are never connected, so a signal is two pointers until its first
-/// connection: nodes stay small and cost no allocation for their signals.
+/// connection: nodes stay small and cost no allocation for their signals. What a connection needs
+/// (the list, its entries, the shared slot) comes from the block pool, as short-lived nodes connect
+/// every frame; only a slot's own captures too big for std::function's buffer go to the heap.
 template <typename... Args>
 class Signal final : public SignalBase {
 public:
@@ -67,8 +70,8 @@ public:
             s.sweepAt = std::max<size_t>(16, s.slots.size() * 2);
         }
         uint64_t id = NextConnectionId();
-        s.slots.push_back(
-            Entry{id, std::make_shared<Slot>(std::move(slot)), owner, !owner.IsNull(), oneShot, true});
+        s.slots.push_back(Entry{id, std::allocate_shared<Slot>(BlockAllocator<Slot>{}, std::move(slot)),
+                                owner, !owner.IsNull(), oneShot, true});
         return Connection{id};
     }
     /// Connects on behalf of owner: the slot never runs after owner is gone.
@@ -183,8 +186,8 @@ private:
         bool oneShot;
         bool alive;
     };
-    struct State {
-        std::vector<Entry> slots;
+    struct State : BlockAllocated {
+        std::vector<Entry, BlockAllocator<Entry>> slots;
         int emitting = 0;
         size_t sweepAt = 16;
         bool* destroyed = nullptr;  // the flag of the innermost emit under way

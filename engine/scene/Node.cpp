@@ -424,7 +424,7 @@ void Node::CallDeferred(std::function<void()> fn) {
 
 std::shared_ptr<Tween> Node::CreateTween() {
     SceneTree* t = tree_ ? tree_ : SceneTree::Current();
-    if (!t) return std::make_shared<Tween>();
+    if (!t) return Tween::Make();
     return t->CreateTween(this);
 }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Log.h"
 #include "engine/resource/ResourceLoader.h"
 #include "engine/scene/PackedScene.h"
+#include "engine/scene/Task.h"
 #include "engine/scene/Tween.h"
 
 namespace eng {
@@ -175,13 +177,14 @@ void SceneTree::QueueFree(Node* node) {
 
 std::shared_ptr<SceneTreeTimer> SceneTree::CreateTimer(double seconds, bool processAlways,
                                                        bool ignoreTimeScale) {
-    auto t = std::make_shared<SceneTreeTimer>(seconds, processAlways, ignoreTimeScale);
+    auto t = std::allocate_shared<SceneTreeTimer>(BlockAllocator<SceneTreeTimer>{}, seconds, processAlways,
+                                                  ignoreTimeScale);
     timers_.push_back(t);
     return t;
 }
 
 std::shared_ptr<Tween> SceneTree::CreateTween(Node* boundTo) {
-    auto t = std::make_shared<Tween>();
+    auto t = Tween::Make();
     if (boundTo) t->BindNode(boundTo);
     tweens_.push_back(t);
     return t;
@@ -353,11 +356,16 @@ void SceneTree::StepTimers(double scaledDelta, double rawDelta) {
         if (t->timeLeft_ <= kTimeEpsilon) {
             t->done_ = true;
             t->timeout.Emit();
+            if (t->resumeHandle_) {
+                auto h = std::exchange(t->resumeHandle_, {});
+                detail::ResumeIfAlive(t->resumeState_, h);
+            }
         }
     }
-    // A timer nobody holds and nobody listens to any more (its listeners were freed) is dropped.
+    // A timer nobody holds and nobody listens to or waits for any more (its listeners were freed) is
+    // dropped.
     std::erase_if(timers_, [](const std::shared_ptr<SceneTreeTimer>& t) {
-        return t->done_ || (t.use_count() == 1 && t->timeout.ConnectionCount() == 0);
+        return t->done_ || (t.use_count() == 1 && t->timeout.ConnectionCount() == 0 && !t->HasWaiter());
     });
 }
 

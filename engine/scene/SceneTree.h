@@ -1,4 +1,5 @@
 #pragma once
+#include <coroutine>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ namespace eng {
 
 class Tween;
 class PackedScene;
+struct TaskState;
 
 /// Timers count down by summed frame times; a remainder this small counts as due, so a period that
 /// is a whole number of frames ends on its frame despite rounding.
@@ -30,8 +32,24 @@ public:
     bool IsDone() const { return done_; }
     Signal<> timeout;
 
+    /// When due, resumes the task waiting at `h` if it is still alive, after the timeout's slots.
+    /// A task's wait uses this rather than a connection, which would allocate: volleys wait a hundred
+    /// times a second. With an owner, the timer is dropped early once the owner is gone.
+    void ResumeOnTimeout(std::weak_ptr<TaskState> state, std::coroutine_handle<> h, ObjectId owner) {
+        resumeState_ = std::move(state);
+        resumeHandle_ = h;
+        resumeOwner_ = owner;
+    }
+
 private:
     friend class SceneTree;
+    /// Something still waits for this timer: a task whose owner lives, or one without an owner.
+    bool HasWaiter() const {
+        return resumeHandle_ && (resumeOwner_.IsNull() || ObjectRegistry::Resolve(resumeOwner_));
+    }
+    std::weak_ptr<TaskState> resumeState_;
+    std::coroutine_handle<> resumeHandle_;
+    ObjectId resumeOwner_;
     double timeLeft_;
     bool processAlways_;
     bool ignoreTimeScale_;

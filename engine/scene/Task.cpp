@@ -6,7 +6,7 @@ void TaskSet::Start(Node* owner, Task task) {
     Task::Handle h = task.Release();
     if (!h) return;
     Count();  // drop finished tasks
-    auto state = std::make_shared<TaskState>();
+    auto state = std::allocate_shared<TaskState>(BlockAllocator<TaskState>{});
     state->root = h;
     state->ownerId = owner->GetId();
     h.promise().state = state;

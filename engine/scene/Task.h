@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/LiveCount.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Node.h"
@@ -36,6 +37,9 @@ public:
         std::weak_ptr<TaskState> state;
         std::coroutine_handle<> continuation;
         [[no_unique_address]] LiveCounted<live::Tasks> liveCount;
+        // Frames come from the block pool: a volley is a task, started a hundred times a second.
+        static void* operator new(std::size_t bytes) { return blockpool::Allocate(bytes); }
+        static void operator delete(void* p, std::size_t bytes) noexcept { blockpool::Free(p, bytes); }
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
@@ -135,7 +139,7 @@ struct Wait {
         if (!tree) return;
         auto timer = tree->CreateTimer(seconds, processAlways, ignoreTimeScale);
         // Owned by the task's node, so the timer is dropped early when the node goes.
-        timer->timeout.Connect([weak, h] { detail::ResumeIfAlive(weak, h); }, s ? s->ownerId : ObjectId{});
+        timer->ResumeOnTimeout(std::move(weak), h, s ? s->ownerId : ObjectId{});
     }
     void await_resume() const noexcept {}
 };

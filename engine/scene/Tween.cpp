@@ -184,6 +184,10 @@ bool IntervalTweener::Step(double& dt) {
     return true;
 }
 
+std::shared_ptr<Tween> Tween::Make() {
+    return std::allocate_shared<Tween>(BlockAllocator<Tween>{});
+}
+
 Tween& Tween::BindNode(Node* node) {
     bound_ = node != nullptr;
     boundNode_ = node;
@@ -194,11 +198,11 @@ Tweener& Tween::Add(std::unique_ptr<Tweener> t) {
     t->trans_ = defaultTrans_;
     t->ease_ = defaultEase_;
     bool parallel = (allParallel_ && !chainNext_) || nextParallel_;
-    if (steps_.empty() || !parallel) steps_.emplace_back();
+    if (stepStart_.empty() || !parallel) stepStart_.push_back(tweeners_.size());
     nextParallel_ = false;
     chainNext_ = false;
-    steps_.back().push_back(std::move(t));
-    return *steps_.back().back();
+    tweeners_.push_back(std::move(t));
+    return *tweeners_.back();
 }
 
 PropertyTweener& Tween::TweenProperty(Object* target, std::string property, Value to, double duration) {
@@ -233,7 +237,7 @@ bool Tween::Advance(double scaledDelta, double rawDelta, bool treePaused) {
     if (pauseMode_ == PauseMode::Stop && treePaused) return true;
     if (!bound_ && pauseMode_ == PauseMode::Bound && treePaused) return true;
     if (paused_) return true;
-    if (steps_.empty()) {
+    if (stepStart_.empty()) {
         finished_ = true;
         finished.Emit();
         return false;
@@ -243,25 +247,25 @@ bool Tween::Advance(double scaledDelta, double rawDelta, bool treePaused) {
     // Steps are looked up by index on every use: a callback may append steps while this runs.
     // A step that ends mid-frame hands the time it did not use to the next one, so chained steps keep
     // their total length whatever the frame rate.
-    while (current_ < steps_.size()) {
+    while (current_ < stepStart_.size()) {
         if (!started_) {
             started_ = true;
-            for (size_t i = 0; i < steps_[current_].size(); ++i) {
-                steps_[current_][i]->started_ = true;
-                steps_[current_][i]->Start();
+            for (size_t i = stepStart_[current_]; i < StepEnd(current_); ++i) {
+                tweeners_[i]->started_ = true;
+                tweeners_[i]->Start();
             }
         }
         double leftover = dt;
         bool allDone = true;
-        for (size_t i = 0; i < steps_[current_].size(); ++i) {
-            Tweener* t = steps_[current_][i].get();
+        for (size_t i = stepStart_[current_]; i < StepEnd(current_); ++i) {
+            Tweener* t = tweeners_[i].get();
             if (!t) continue;
             double d = dt;
             bool done = t->Step(d);
             if (killed_) return false;
             if (done) {
                 leftover = std::min(leftover, d);
-                steps_[current_][i].reset();
+                tweeners_[i].reset();
             } else {
                 allDone = false;
             }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/EnumInfo.h"
 #include "engine/core/Handle.h"
 #include "engine/core/LiveCount.h"
@@ -25,7 +26,9 @@ double ApplyEasing(Trans trans, Ease ease, double t);
 /// Interpolates reals, vectors and colours; other values jump at the end.
 Value InterpolateValue(const Value& from, const Value& to, double w);
 
-class Tweener {
+/// A step of a tween. Steps come from the block pool: a flash on every hit makes and drops them
+/// by the hundred a frame.
+class Tweener : public BlockAllocated {
 public:
     virtual ~Tweener() = default;
     /// Advances by dt; returns true when finished and reduces dt by the time it used.
@@ -117,9 +120,14 @@ private:
 
 /// Sequence of steps; each step runs its tweeners in parallel. Made by the tree, optionally bound to a
 /// node: it then pauses when the node cannot process and is killed when the node is freed.
+/// A tween, its steps and their list live in the block pool: the memory of a tween nobody holds any
+/// more serves the next one, while a held tween (even killed or finished) stays itself.
 class Tween : public std::enable_shared_from_this<Tween> {
 public:
     enum class PauseMode { Bound, Stop, Process };
+
+    /// A new tween in pooled memory; the tree's CreateTween uses it.
+    static std::shared_ptr<Tween> Make();
 
     PropertyTweener& TweenProperty(Object* target, std::string property, Value to, double duration);
     MethodTweener& TweenMethod(std::function<void(const Value&)> fn, Value from, Value to, double duration);
@@ -177,7 +185,14 @@ public:
 
 private:
     Tweener& Add(std::unique_ptr<Tweener> t);
-    std::vector<std::vector<std::unique_ptr<Tweener>>> steps_;
+    /// End of step k's tweeners in tweeners_ (read anew on every use: a callback may add to the last).
+    size_t StepEnd(size_t k) const {
+        return k + 1 < stepStart_.size() ? stepStart_[k + 1] : tweeners_.size();
+    }
+    // The steps in one flat list, each step a run of it starting at its entry of stepStart_; a
+    // finished tweener's entry is reset.
+    std::vector<std::unique_ptr<Tweener>, BlockAllocator<std::unique_ptr<Tweener>>> tweeners_;
+    std::vector<size_t, BlockAllocator<size_t>> stepStart_;
     size_t current_ = 0;
     bool nextParallel_ = false;
     bool allParallel_ = false;

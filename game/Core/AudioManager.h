@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Node.h"
@@ -29,8 +30,11 @@ public:
     eng::DictPtr audioVolumDictionary = std::make_shared<eng::Dict>();
     /// Playing members by category.
     std::unordered_map<std::string, std::vector<eng::Weak<AudioPlayerMember>>> audioMemberDictionary;
-    /// The keyed players.
-    std::unordered_map<std::string, eng::Weak<AudioPlayerMember>> audioMemberCheckDictionary;
+    /// The keyed players (pooled entries: a splash replaces its kind's voice on every hit).
+    std::unordered_map<std::string, eng::Weak<AudioPlayerMember>, std::hash<std::string>,
+                       std::equal_to<std::string>,
+                       eng::BlockAllocator<std::pair<const std::string, eng::Weak<AudioPlayerMember>>>>
+        audioMemberCheckDictionary;
 
     AudioPlayerMember* AudioPlay(std::shared_ptr<eng::AudioStream> stream, const std::string& type = "",
                                  double pos = 0.0, bool once = true, bool pauseAlive = false);

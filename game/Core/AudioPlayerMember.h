@@ -15,7 +15,7 @@ class AudioManager;
 class AudioPlayerMember : public eng::AudioStreamPlayer {
     ENG_CLASS(AudioPlayerMember, eng::AudioStreamPlayer)
 public:
-    AudioPlayerMember() { SetName("AudioPlayerMember"); }
+    AudioPlayerMember() : eng::AudioStreamPlayer("AudioPlayerMember") {}
 
     /// Frees itself when its sound finishes.
     bool once = true;

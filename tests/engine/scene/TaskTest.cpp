@@ -226,3 +226,26 @@ TEST_F(TaskTest, TreeDestructionDestroysPendingTasks) {
     EXPECT_EQ(probe.destroyed, 1);
     EXPECT_TRUE(probe.log.empty());
 }
+
+// Task frames, their states and their waits' timers are recycled: a task of a freed node leaves no
+// timer behind, and the tasks that take its memory resume only their own waits.
+TEST_F(TaskTest, AFreedNodesWaitIsDroppedAndRecycledTasksResumeOnlyTheirOwn) {
+    const LiveCounts before = GetLiveCounts();
+    Node* gone = tree.GetRoot()->Make<Node>();
+    gone->StartTask(WaitThenLog(&probe, 0.5, "gone"));
+    gone->StartTask(Outer(&probe));
+    EXPECT_EQ(GetLiveCounts().timers, before.timers + 2);
+    gone->QueueFree();
+    Frames(2);
+    EXPECT_EQ(probe.destroyed, 2);
+    EXPECT_EQ(GetLiveCounts().timers, before.timers);  // dropped without waiting for their time
+    EXPECT_EQ(GetLiveCounts().tasks, before.tasks);
+
+    Node* next = tree.GetRoot()->Make<Node>();
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 4; ++i)
+            next->StartTask(WaitThenLog(&probe, 0.05 * (i + 1), std::to_string(round) + std::to_string(i)));
+    Frames(60);
+    EXPECT_EQ(probe.log, (std::vector<std::string>{"outer start", "00", "10", "20", "01", "11", "21", "02",
+                                                   "12", "22", "03", "13", "23"}));
+}

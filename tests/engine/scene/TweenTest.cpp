@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LiveCount.h"
 #include "engine/scene/Node2D.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Tween.h"
@@ -270,4 +271,69 @@ TEST_F(TweenTest, AnIntegerPropertyTweenedTowardsARealIsRounded) {
     Frames(40);
     EXPECT_EQ(item->zIndex, 10);
     EXPECT_EQ(log.Lines(), 0u);
+}
+
+// The hit flash's pattern: the running tween is killed and a new one made, hit after hit. The memory
+// of a tween nobody holds serves the next; a held one, even killed, stays itself.
+TEST_F(TweenTest, ATweenNobodyHoldsIsRecycledAsANewOneAndAHeldOneStaysItself) {
+    const long tweensBefore = GetLiveCounts().tweens;
+    int oldFinished = 0;
+    std::shared_ptr<Tween> held = sprite->CreateTween();
+    held->TweenProperty(sprite, "rotation", 5.0, 1.0);
+    held->finished.Connect([&] { ++oldFinished; });
+    std::weak_ptr<Tween> dropped;
+    {
+        auto gone = sprite->CreateTween();
+        gone->TweenInterval(0.01);
+        gone->TweenProperty(sprite, "position", Vec2(50, 0), 1.0);
+        gone->finished.Connect([&] { ++oldFinished; });
+        gone->Kill();
+        dropped = gone;
+    }
+    held->Kill();
+    Frames(1);  // the tree lets go of both
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_FALSE(held->IsValid());
+    EXPECT_EQ(GetLiveCounts().tweens, tweensBefore + 1);
+
+    for (int i = 1; i <= 8; ++i) {
+        auto tw = sprite->CreateTween();
+        EXPECT_NE(tw, held);
+        EXPECT_TRUE(tw->IsRunning());
+        tw->TweenProperty(sprite, "scale", Vec2(i, i), 0.05);
+        bool done = false;
+        tw->finished.Connect([&] { done = true; });
+        Frames(4);
+        EXPECT_TRUE(done) << i;
+        EXPECT_EQ(sprite->scale, Vec2(i, i));
+    }
+    held->Play();  // an old handle still reaches only its own, dead tween
+    held->Kill();
+    Frames(120);
+    EXPECT_EQ(sprite->rotation, 0.0);
+    EXPECT_EQ(sprite->position, Vec2(0, 0));
+    EXPECT_EQ(oldFinished, 0);
+    held.reset();
+    EXPECT_EQ(GetLiveCounts().tweens, tweensBefore);
+}
+
+// A flash restarted on every frame, its node freed in the middle of a run: nothing outlives the node.
+TEST_F(TweenTest, RestartedEveryFrameThenItsNodeFreedLeavesNothingRunning) {
+    const long tweensBefore = GetLiveCounts().tweens;
+    int calls = 0;
+    std::shared_ptr<Tween> flash;
+    for (int i = 0; i < 30; ++i) {
+        if (flash) flash->Kill();
+        flash = sprite->CreateTween();
+        flash->TweenInterval(0.01);
+        flash->TweenMethod([&calls](const Value&) { ++calls; }, 0.5, 0.0, 0.25);
+        tree.Step(kFrame);
+    }
+    EXPECT_EQ(calls, 30);  // each flash runs its method step once before the next kills it
+    tree.GetRoot()->RemoveChild(sprite).reset();
+    Frames(60);
+    EXPECT_EQ(calls, 30);
+    EXPECT_FALSE(flash->IsValid());
+    flash.reset();
+    EXPECT_EQ(GetLiveCounts().tweens, tweensBefore);
 }

@@ -197,16 +197,36 @@ void BattleProjectile::Set(BattleCharacter* shooter, CAMP shotCamp,
 }
 
 void BattleProjectile::SetLooks(const ProjectileSingleConfig& c) {
-    // The body is kept while the scene is the same: shots of one kind reuse theirs.
+    // The body is kept while the scene is the same: shots of one kind reuse theirs. Another kind's
+    // body goes back to the pools and the new one comes from them, so a lawn of mixed shooters makes
+    // no bodies once the pools hold both kinds. The bodies hop through the pool service (at the
+    // origin) without keeping their global transforms, so each keeps its scene's own placement.
     if (c.projectileScene != lookScene_ || (lookScene_ && !look_.Get())) {
-        if (eng::Node* old = look_.Get()) old->QueueFree();
+        eng::SceneTree* tree = GetTree();
+        ObjectManager* pools = tree ? tree->GetServiceAs<ObjectManager>("ObjectManager") : nullptr;
+        if (eng::Node* old = look_.Get()) {
+            if (pools && !old->GetSceneFilePath().empty()) {
+                old->Reparent(pools, false);
+                pools->PoolPush(old);
+            } else {
+                old->QueueFree();
+            }
+        }
         look_.Reset();
         lookScene_ = c.projectileScene;
-        if (lookScene_)
+        if (lookScene_ && pools && !lookScene_->GetPath().empty()) {
+            if (eng::Node* taken = pools->PoolPop(lookScene_, nullptr)) {
+                if (taken->GetParent() != pools) taken->Reparent(pools, false);
+                taken->Reparent(this, false);
+                if (auto* placed = dynamic_cast<eng::Node2D*>(taken)) placed->position = {};
+                look_ = taken;
+            }
+        } else if (lookScene_) {
             if (auto made = lookScene_->Instantiate()) {
                 if (auto* placed = dynamic_cast<eng::Node2D*>(made.get())) placed->position = {};
                 look_ = AddChildNode(std::move(made));
             }
+        }
     }
     if (eng::Sprite2D* sprite = sprite_.Get(); sprite && !sprite->GetTexturePath().empty())
         sprite->SetTexturePath("");

@@ -545,6 +545,49 @@ TEST_F(ProjectileTest, TheLookIsKeptWhileTheSceneIsTheSame) {
     EXPECT_EQ(shot->GetLookInstance()->GetName(), "SnowPea");
 }
 
+// Shots that change kind swap bodies through the pools: each shot always wears one body of its
+// kind at its own origin, however the shots stand, and a body given back is worn by the next shot
+// that needs that kind rather than a new one.
+TEST_F(ProjectileTest, ShotsChangingKindSwapTheirBodiesThroughThePools) {
+    auto pea = eng::ResourceLoader::Load<ProjectileSingleConfig>("Resource/Projectile/Data/Pea");
+    auto snow = eng::ResourceLoader::Load<ProjectileSingleConfig>("Resource/Projectile/Data/SnowPea");
+    BattleProjectile* a = Shoot(pea, {.pos = {300, 200}, .velocity = {0, 0}});
+    BattleProjectile* b = Shoot(snow, {.pos = {600, 400}, .velocity = {0, 0}});
+    ASSERT_TRUE(a && b);
+    a->scale = {-1, 1};
+    a->rotation = 0.5;
+    const std::string peaPath = pea->projectileScene->GetPath();
+    const std::string snowPath = snow->projectileScene->GetPath();
+    auto bodies = [&](BattleProjectile* shot) {
+        int n = 0;
+        for (auto& child : shot->Children())
+            if (child->GetSceneFilePath() == peaPath || child->GetSceneFilePath() == snowPath) ++n;
+        return n;
+    };
+    eng::Weak<eng::Node> peaBody = a->GetLookInstance();
+    for (int round = 0; round < 3; ++round) {
+        a->Init(nullptr, CAMP::PLANT, snow, {0, 0});
+        b->Init(nullptr, CAMP::PLANT, pea, {0, 0});
+        Frames(1);
+        a->Init(nullptr, CAMP::PLANT, pea, {0, 0});
+        b->Init(nullptr, CAMP::PLANT, snow, {0, 0});
+        Frames(1);
+        for (BattleProjectile* shot : {a, b}) {
+            auto* body = dynamic_cast<eng::Node2D*>(shot->GetLookInstance());
+            ASSERT_TRUE(body);
+            EXPECT_EQ(body->GetParent(), shot);
+            EXPECT_EQ(body->GetSceneFilePath(), shot == a ? peaPath : snowPath);
+            EXPECT_EQ(body->position, eng::Vec2(0, 0));
+            EXPECT_EQ(body->scale, eng::Vec2(1, 1));
+            EXPECT_EQ(body->rotation, 0.0);
+            EXPECT_TRUE(body->IsVisible());
+            EXPECT_EQ(bodies(shot), 1);
+        }
+    }
+    // The first pea body was given back and worn again, never freed.
+    EXPECT_TRUE(peaBody.Get());
+}
+
 TEST_F(ProjectileTest, TheGamePoolsTheShotSceneAndItsAreasUseTheShotLayers) {
     auto pools = eng::ResourceLoader::LoadScene("Core/ObjectManager")->InstantiateAs<game::ObjectManager>();
     ASSERT_TRUE(pools) << log;
