@@ -77,12 +77,14 @@ Color SampleColor(const std::vector<ColorKey>& keys, double time) {
 
 void Animation::Apply(Skeleton& skeleton, double time) const {
     auto& bonesNow = skeleton.Bones();
+    const std::vector<BoneData>& setup = skeleton.GetData()->Bones();
     for (const BoneTimeline& tl : bones) {
         if (tl.bone < 0 || static_cast<size_t>(tl.bone) >= bonesNow.size()) continue;
         Bone& b = bonesNow[tl.bone];
-        if (!tl.rotate.empty()) b.rotation = b.data->rotation + SampleAngle(tl.rotate, time);
-        if (!tl.translate.empty()) b.position = b.data->position + SampleVec2(tl.translate, time);
-        if (!tl.scale.empty()) b.scale = b.data->scale * SampleVec2(tl.scale, time);
+        const BoneData& d = setup[tl.bone];
+        if (!tl.rotate.empty()) b.rotation = d.rotation + SampleAngle(tl.rotate, time);
+        if (!tl.translate.empty()) b.position = d.position + SampleVec2(tl.translate, time);
+        if (!tl.scale.empty()) b.scale = d.scale * SampleVec2(tl.scale, time);
     }
     if (slots.empty()) return;  // leaves the slots untouched, so the next reset can skip them
     auto& slotsNow = skeleton.Slots();

@@ -1,5 +1,6 @@
 #include "engine/anim/Skeleton.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Skin.h"
@@ -9,10 +10,6 @@ namespace eng {
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
     if (!data_) data_ = std::make_shared<SkeletonData>();
     bones_.resize(data_->Bones().size());
-    for (size_t i = 0; i < bones_.size(); ++i) {
-        bones_[i].data = &data_->Bones()[i];
-        bones_[i].parent = bones_[i].data->parent;
-    }
     slots_.resize(data_->Slots().size());
     for (size_t i = 0; i < slots_.size(); ++i) {
         slots_[i].data = &data_->Slots()[i];
@@ -41,10 +38,12 @@ void Skeleton::SetToSetupPose() {
 }
 
 void Skeleton::ResetPose() {
-    for (Bone& b : bones_) {
-        b.position = b.data->position;
-        b.rotation = b.data->rotation;
-        b.scale = b.data->scale;
+    const std::vector<BoneData>& setup = data_->Bones();
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        Bone& b = bones_[i];
+        b.position = setup[i].position;
+        b.rotation = setup[i].rotation;
+        b.scale = setup[i].scale;
     }
     if (!slotsPosed_) return;
     for (Slot& s : slots_) {
@@ -71,25 +70,34 @@ Transform2D LocalOf(const Bone& b) {
 
 void Skeleton::UpdateWorldTransform() {
     // Parents come before children in the data, so one pass settles every bone.
-    for (Bone& b : bones_) {
-        if (b.driven) {
-            b.world = driveWorld_[static_cast<size_t>(&b - bones_.data())];
+    const std::vector<BoneData>& setup = data_->Bones();
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        Bone& b = bones_[i];
+        if (anyDriven_ && driven_[i]) {
+            b.world = driveWorld_[i];
             continue;
         }
         Transform2D local = LocalOf(b);
-        b.world = b.parent >= 0 ? bones_[b.parent].world * local : local;
+        int parent = setup[i].parent;
+        b.world = parent >= 0 ? bones_[parent].world * local : local;
     }
 }
 
 void Skeleton::SetDriven(int bone, const Transform2D& world) {
     if (bone < 0 || static_cast<size_t>(bone) >= bones_.size()) return;
-    if (driveWorld_.size() != bones_.size()) driveWorld_.resize(bones_.size());
-    bones_[bone].driven = true;
+    if (driveWorld_.size() != bones_.size()) {
+        driveWorld_.resize(bones_.size());
+        driven_.resize(bones_.size());
+    }
+    driven_[bone] = 1;
+    anyDriven_ = true;
     driveWorld_[bone] = world;
 }
 
 void Skeleton::ClearDriven() {
-    for (Bone& b : bones_) b.driven = false;
+    if (!anyDriven_) return;
+    std::fill(driven_.begin(), driven_.end(), uint8_t{0});
+    anyDriven_ = false;
 }
 
 bool Skeleton::SetSkinByName(std::string_view name) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,16 +12,15 @@ namespace eng {
 
 class Skin;
 
+/// A bone's live pose. Its setup values and parent are those of the data's bone of the same index;
+/// only what changes per skeleton is kept here, so the walk over every bone of every pose reads
+/// fewer lines.
 struct Bone {
-    const BoneData* data = nullptr;
-    int parent = -1;
-    /// While driven, world is the placement given to SetDriven instead of the pose's; children
-    /// follow it.
-    bool driven = false;
     Vec2 position;
     double rotation = 0.0;
     Vec2 scale{1.0, 1.0};
-    /// Placement in the skeleton's space (the sprite's local space).
+    /// Placement in the skeleton's space (the sprite's local space); while the bone is driven, the
+    /// placement given to SetDriven instead of the pose's, which its children follow.
     Transform2D world;
 };
 
@@ -72,9 +72,11 @@ private:
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
-    // Where driven bones are put, by bone; kept apart so the bones themselves stay small (posing
-    // walks them all every frame, and hardly any is ever driven).
+    // Where driven bones are put, and whether each is driven, by bone; kept apart so the bones
+    // themselves stay small (posing walks them all every frame, and hardly any is ever driven).
     std::vector<Transform2D> driveWorld_;
+    std::vector<uint8_t> driven_;
+    bool anyDriven_ = false;
     std::shared_ptr<const Skin> skin_;
     // Whether a slot may differ from the setup pose: set by writable access, cleared by a reset.
     bool slotsPosed_ = true;

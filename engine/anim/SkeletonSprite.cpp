@@ -124,10 +124,30 @@ void SkeletonSprite::UpdatePose() {
     skeleton_.UpdateWorldTransform();
     for (const FollowerEntry& e : followers_) {
         if (e.follow < 0 || static_cast<size_t>(e.follow) >= bones.size()) continue;
-        if (e.direct)
-            e.node->SetTransform(bones[e.follow].world);
-        else
+        if (!e.direct) {
             e.node->PlaceOnBone(bones[e.follow].world);
+        } else if (e.sameAs >= 0) {
+            // What SetTransform would make of the same bone, already made for the earlier entry.
+            const SkeletonFollower& first = *followers_[static_cast<size_t>(e.sameAs)].node;
+            e.node->position = first.position;
+            e.node->rotation = first.rotation;
+            e.node->scale = first.scale;
+        } else {
+            e.node->SetTransform(bones[e.follow].world);
+        }
+    }
+}
+
+void SkeletonSprite::LinkSharedBones() {
+    for (size_t i = 0; i < followers_.size(); ++i) {
+        FollowerEntry& e = followers_[i];
+        e.sameAs = -1;
+        if (!e.direct || e.follow < 0) continue;
+        for (size_t j = 0; j < i; ++j)
+            if (followers_[j].direct && followers_[j].follow == e.follow && followers_[j].sameAs < 0) {
+                e.sameAs = static_cast<int>(j);
+                break;
+            }
     }
 }
 
@@ -221,7 +241,7 @@ void SkeletonSprite::Draw(Renderer& r) {
 void SkeletonSprite::AddFollower(SkeletonFollower* f) {
     auto it = std::find_if(followers_.begin(), followers_.end(),
                            [f](const FollowerEntry& e) { return e.node == f; });
-    if (it == followers_.end()) followers_.push_back(FollowerEntry{f, -1, -1, false});
+    if (it == followers_.end()) followers_.push_back(FollowerEntry{f, -1, -1, false, -1});
     RefreshFollower(f);
     poseDirty_ = poseDirty_ || f->DrivenBone() >= 0;
 }
@@ -231,6 +251,7 @@ void SkeletonSprite::RemoveFollower(SkeletonFollower* f) {
     std::erase_if(followers_, [f](const FollowerEntry& e) { return e.node == f; });
     driving_ = static_cast<int>(std::count_if(followers_.begin(), followers_.end(),
                                               [](const FollowerEntry& e) { return e.drive >= 0; }));
+    LinkSharedBones();
 }
 
 void SkeletonSprite::RefreshFollower(SkeletonFollower* f) {
@@ -239,9 +260,10 @@ void SkeletonSprite::RefreshFollower(SkeletonFollower* f) {
     if (it == followers_.end()) return;
     int drive = f->DrivenBone();
     if (drive >= 0 && static_cast<size_t>(drive) >= skeleton_.Bones().size()) drive = -1;
-    *it = FollowerEntry{f, f->FollowedBone(), drive, f->GetParent() == this};
+    *it = FollowerEntry{f, f->FollowedBone(), drive, f->GetParent() == this, -1};
     driving_ = static_cast<int>(std::count_if(followers_.begin(), followers_.end(),
                                               [](const FollowerEntry& e) { return e.drive >= 0; }));
+    LinkSharedBones();
 }
 
 }  // namespace eng

@@ -113,7 +113,13 @@ private:
         int follow;   // FollowedBone()
         int drive;    // DrivenBone(), -1 when out of the skeleton
         bool direct;  // a child of the sprite: takes the bone's placement as its own transform
+        // An earlier direct entry following the same bone, or -1: this one copies what that one
+        // was given instead of taking the same transform apart again (a bone's slot and bone
+        // followers often share their bone).
+        int sameAs;
     };
+    /// Sets every entry's sameAs after the list or an entry changed.
+    void LinkSharedBones();
     std::vector<FollowerEntry> followers_;
     int driving_ = 0;  // entries with a driven bone
     std::vector<SkeletonDrawItem> drawScratch_;

@@ -53,8 +53,9 @@ public:
 
     BattleCharacter() : eng::Node2D("BattleCharacter") {}
 
-    // What the battle's queries test of every candidate comes first, right after the transform the
-    // same queries read: camp (set in the scene), processing mode, kind and hit-point instance.
+    // What the battle's queries and the mouths test of every candidate comes first, right after the
+    // transform the same queries read: camp (set in the scene), processing mode, kind, grid position
+    // (the lane) and hit-point instance.
     CAMP camp = CAMP::ALL;
     PROCESS processMode = PROCESS::DEFAULT;
 
@@ -62,6 +63,8 @@ protected:
     Kind kind_ = Kind::OTHER;
 
 public:
+    /// (column, row); (-1, -1) for none.
+    eng::Vec2 gridPos{-1.0, -1.0};
     std::shared_ptr<CharacterInstance> instance;
 
     // Set in the scene.
@@ -81,8 +84,6 @@ public:
     eng::Weak<eng::CanvasItem> spriteIcetrap;
     std::shared_ptr<CharacterConfig> config;
     std::shared_ptr<eng::PackedScene> ashScene;
-    /// (column, row); (-1, -1) for none.
-    eng::Vec2 gridPos{-1.0, -1.0};
     std::shared_ptr<eng::AudioStream> hitAudio;
     std::vector<std::shared_ptr<BreakPartConfig>> breakPartList;
     /// Destroying the character loses the battle.

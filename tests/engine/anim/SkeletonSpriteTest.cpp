@@ -192,6 +192,55 @@ TEST_F(SkeletonSpriteTest, PosingKeepsUpWithFollowerChangesAndHandWrittenSlots) 
     EXPECT_EQ(Slots(Draw()), (std::vector<int>{0, 1, 2}));
 }
 
+// Followers of one bone (a slot's and a bone's, as armour pieces have) each stand where the bone is,
+// also after the first of them moves to another bone, drives its bone or goes.
+TEST_F(SkeletonSpriteTest, FollowersSharingABoneEachStandOnIt) {
+    Make("Walker");
+    sprite->SetAnimation("Wave", true);
+    auto* first = sprite->Make<BoneFollower>("ArmRigBoneNode");
+    first->SetBoneName("arm");
+    auto* slot = sprite->Make<SlotFollower>("ArmRigSlotNode");
+    slot->SetSlotName("arm");
+    auto* shade = sprite->Make<BoneFollower>("ArmShade");
+    shade->SetBoneName("arm");
+    auto expectOn = [this](const Node2D* n, const char* bone, const char* when) {
+        Node2D want;
+        want.SetTransform(sprite->GetBoneLocalTransform(bone));
+        EXPECT_NEAR(n->position.x, want.position.x, 1e-9) << n->GetName() << ", " << when;
+        EXPECT_NEAR(n->position.y, want.position.y, 1e-9) << n->GetName() << ", " << when;
+        EXPECT_NEAR(n->rotation, want.rotation, 1e-9) << n->GetName() << ", " << when;
+        EXPECT_NEAR(n->scale.x, want.scale.x, 1e-9) << n->GetName() << ", " << when;
+    };
+    tree.Step(0.3);
+    for (const Node2D* n : {static_cast<const Node2D*>(first), static_cast<const Node2D*>(slot),
+                            static_cast<const Node2D*>(shade)})
+        expectOn(n, "arm", "all on the arm");
+    EXPECT_GT(std::abs(slot->rotation), 0.1);  // the arm is turned: the placement is taken apart
+
+    first->SetBoneName("foot");
+    sprite->SetAnimation("Walk", true);
+    tree.Step(0.3);
+    expectOn(first, "foot", "moved to the foot");
+    expectOn(slot, "arm", "the first moved to the foot");
+    expectOn(shade, "arm", "the first moved to the foot");
+
+    first->SetBoneName("arm");
+    first->SetDriveBone(true);
+    first->position = {7, -3};
+    first->rotation = 0.5;
+    tree.Step(0.3);
+    EXPECT_NEAR(slot->position.x, 7, 1e-9);
+    EXPECT_NEAR(slot->rotation, 0.5, 1e-9);
+    expectOn(shade, "arm", "the first driving the arm");
+
+    first->SetDriveBone(false);
+    sprite->RemoveChild(first).reset();
+    sprite->SetAnimation("Wave", true);
+    tree.Step(0.3);
+    expectOn(slot, "arm", "the first gone");
+    expectOn(shade, "arm", "the first gone");
+}
+
 // One armour piece fades through its slot follower while the rest of the character stays, and
 // posing (the animated mouth colour included) leaves the fade alone.
 TEST_F(SkeletonSpriteTest, SlotColourFadesOneSlotThroughEveryPose) {
