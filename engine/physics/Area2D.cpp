@@ -23,10 +23,13 @@ ENG_REGISTER(Area2D, "Area2D") {
     c.Method("GetOverlappingAreas",
              static_cast<std::vector<Area2D*> (Area2D::*)()>(&Area2D::GetOverlappingAreas));
     ENG_METHOD(HasOverlappingAreas);
-    for (auto [name, member] :
-         {std::pair{"areaEntered", &Area2D::areaEntered}, std::pair{"areaExited", &Area2D::areaExited}})
+    // Its signals are of the area's own kind, so they are registered through the class record.
+    auto signal = [&c](const char* name, Area2D::AreaSignal Area2D::*member) {
         c.Info().AddSignal(
             SignalInfo{name, [member](Object& o) -> SignalBase& { return static_cast<Area2D&>(o).*member; }});
+    };
+    signal("areaEntered", &Area2D::areaEntered);
+    signal("areaExited", &Area2D::areaExited);
 }
 
 namespace {
