@@ -51,8 +51,10 @@ concept DynamicArg = requires(const T& t, const Value& v) {
 /// connection: nodes stay small and cost no allocation for their signals. What a connection needs
 /// (the list, its entries, the shared slot) comes from the block pool, as short-lived nodes connect
 /// every frame; only a slot's own captures too big for std::function's buffer go to the heap.
+///
+/// A holder that acts on being listened to derives from it and overrides Connected.
 template <typename... Args>
-class Signal final : public SignalBase {
+class Signal : public SignalBase {
 public:
     using Slot = std::function<void(Args...)>;
 
@@ -72,6 +74,7 @@ public:
         uint64_t id = NextConnectionId();
         s.slots.push_back(Entry{id, std::allocate_shared<Slot>(BlockAllocator<Slot>{}, std::move(slot)),
                                 owner, !owner.IsNull(), oneShot, true});
+        Connected();
         return Connection{id};
     }
     /// Connects on behalf of owner: the slot never runs after owner is gone.
@@ -81,7 +84,7 @@ public:
     }
     Connection ConnectOnce(Slot slot, ObjectId owner = {}) { return Connect(std::move(slot), owner, true); }
 
-    void Disconnect(Connection c) override {
+    void Disconnect(Connection c) final {
         if (!state_) return;
         for (auto& e : state_->slots)
             if (e.id == c.id) e.alive = false;
@@ -141,7 +144,7 @@ public:
     }
     void operator()(Args... args) { Emit(args...); }
 
-    Connection ConnectDynamic(DynamicSlot slot, ObjectId owner, bool oneShot) override {
+    Connection ConnectDynamic(DynamicSlot slot, ObjectId owner, bool oneShot) final {
         if constexpr (!kDynamic) {
             LogLine("a signal whose arguments are not dynamic values cannot be connected by name");
             return {};
@@ -149,13 +152,13 @@ public:
             return ConnectDynamicImpl(std::move(slot), owner, oneShot);
         }
     }
-    void EmitDynamic(std::span<const Value> args) override {
+    void EmitDynamic(std::span<const Value> args) final {
         if constexpr (kDynamic) {
             if (args.size() < sizeof...(Args)) return;
             EmitFromSpan(args, std::index_sequence_for<Args...>{});
         }
     }
-    size_t Arity() const override { return sizeof...(Args); }
+    size_t Arity() const final { return sizeof...(Args); }
 
     ~Signal() override {
         // Freed during one of its own emits: that emit deletes the state once its call returns.
@@ -164,6 +167,10 @@ public:
             (void)state_.release();
         }
     }
+
+protected:
+    /// Runs after each new connection (the slot is listed already); it must not emit.
+    virtual void Connected() {}
 
 private:
     /// Signals may carry any argument types; only those with a Value form can be used by name.

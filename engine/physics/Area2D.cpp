@@ -23,8 +23,13 @@ ENG_REGISTER(Area2D, "Area2D") {
     c.Method("GetOverlappingAreas",
              static_cast<std::vector<Area2D*> (Area2D::*)()>(&Area2D::GetOverlappingAreas));
     ENG_METHOD(HasOverlappingAreas);
-    ENG_SIGNAL(areaEntered);
-    ENG_SIGNAL(areaExited);
+    // Its signals are of the area's own kind, so they are registered through the class record.
+    auto signal = [&c](const char* name, Area2D::AreaSignal Area2D::*member) {
+        c.Info().AddSignal(
+            SignalInfo{name, [member](Object& o) -> SignalBase& { return static_cast<Area2D&>(o).*member; }});
+    };
+    signal("areaEntered", &Area2D::areaEntered);
+    signal("areaExited", &Area2D::areaExited);
 }
 
 namespace {
@@ -94,7 +99,17 @@ Area2D::~Area2D() {
 }
 
 void Area2D::OnEnterTree() {
+    // Its ancestors may be others now.
+    modeEpoch_ = 0;
     if (AreaSpace* s = AreaSpace::For(GetTree(), true)) s->Add(this);
+}
+
+void Area2D::AreaSignal::Connected() {
+    area_->SetResting(false);
+}
+
+bool Area2D::Listened() const {
+    return areaEntered.ConnectionCount() > 0 || areaExited.ConnectionCount() > 0;
 }
 
 void Area2D::OnExitTree() {
@@ -132,6 +147,8 @@ void Area2D::SetEnabled(bool on) {
         SetProcess(true);
         parked_ = false;
     }
+    // Its next step decides whether it may rest.
+    if (on) SetResting(false);
     if (space_) space_->UpdateFilter(this);
     if (!on)
         LeaveLists(true, true);
@@ -153,6 +170,7 @@ void Area2D::SetMonitoring(bool on) {
 void Area2D::SetMonitorable(bool on) {
     if (monitorable_ == on) return;
     monitorable_ = on;
+    if (on) SetResting(false);
     if (space_) space_->UpdateFilter(this);
     if (!on) DropFromWatchers(true);
 }
@@ -204,10 +222,15 @@ void Area2D::ComputeWorldShapes() {
 }
 
 bool Area2D::SettleAndCheckMoved() {
-    ProcessMode mode = ProcessMode::Inherit;
-    for (const Node* n = this; n && mode == ProcessMode::Inherit; n = n->GetParent())
-        mode = n->GetProcessMode();
-    switchedOff_ = mode == ProcessMode::Disabled;
+    // The inherited mode changes only with a mode set somewhere (which starts a new epoch) or with
+    // new ancestors (which come with entering the tree).
+    if (modeEpoch_ != ProcessModeEpoch()) {
+        ProcessMode mode = ProcessMode::Inherit;
+        for (const Node* n = this; n && mode == ProcessMode::Inherit; n = n->GetParent())
+            mode = n->GetProcessMode();
+        switchedOff_ = mode == ProcessMode::Disabled;
+        modeEpoch_ = ProcessModeEpoch();
+    }
     // Each shape's stamp covers the whole chain above it, this area included; any other change to
     // the shapes (added, removed, switched, resized) marks them dirty. Every shape is looked at, so
     // ComputeWorldShapes can read the transforms left behind.
@@ -308,10 +331,13 @@ bool Area2D::HasOverlappingAreas() {
 
 void Area2D::Process(double) {
     if (!enabled_ || !space_) return;
-    bool listened = areaEntered.ConnectionCount() > 0 || areaExited.ConnectionCount() > 0;
-    bool needed = listened || !contacts_.empty();
-    // Nobody can find an unfindable area and nobody listens: its next query places it.
-    if (!monitorable_ && !needed) return;
+    bool needed = !contacts_.empty() || Listened();
+    // Nobody can find an unfindable area and nobody listens: its next query places it. Until a
+    // connection or findability wakes it, there is nothing to do, so it leaves the walk.
+    if (!monitorable_ && !needed) {
+        SetResting(true);
+        return;
+    }
     // The contact update's query refreshes the area itself.
     if (needed)
         UpdateContacts();
@@ -327,6 +353,8 @@ void Area2D::UpdateContacts() {
     std::vector<Contact>& ended = lists->ended;
     std::vector<Area2D*>& started = lists->started;
     GetOverlappingAreas(now);
+    // Nothing found and nothing in contact: nothing starts or ends.
+    if (now.empty() && contacts_.empty()) return;
     // Contacts whose area is gone already left (their end was reported when they left).
     std::erase_if(contacts_, [](const Contact& c) { return !Alive(c.area, c.id); });
 

@@ -31,7 +31,10 @@ class CollisionShape2D;
 /// Cost: an area is re-placed only when it or an ancestor moved (or its shapes changed). A disabled
 /// area, and one that cannot be found (not monitorable) and has no listeners, is not listed at all:
 /// it costs nothing per frame and is placed only when it asks for overlaps itself. A disabled area
-/// also leaves the process walk (its processing reads off until it is enabled again).
+/// also leaves the process walk (its processing reads off until it is enabled again); an unfindable
+/// one with nothing to report rests out of it (its processing still reads on) until somebody
+/// connects to its signals or it is made findable. Its per-frame step is final, so resting skips
+/// nothing of a subclass's.
 ///
 /// Signals: areaEntered / areaExited (other area), raised from this area's per-frame step, once at
 /// the start and once at the end of each overlap. Disabling an area, or its leaving the tree, takes
@@ -68,10 +71,19 @@ public:
     const Rect2& GetBounds() const { return bounds_; }
     uint64_t GetEntryOrder() const { return serial_; }
 
-    void Process(double delta) override;
+    void Process(double delta) final;
 
-    Signal<Area2D*> areaEntered;
-    Signal<Area2D*> areaExited;
+    /// An area's signals: a connection wakes the area if it rests.
+    class AreaSignal final : public Signal<Area2D*> {
+    public:
+        explicit AreaSignal(Area2D* area) : area_(area) {}
+
+    private:
+        void Connected() override;
+        Area2D* area_;
+    };
+    AreaSignal areaEntered{this};
+    AreaSignal areaExited{this};
 
 protected:
     void OnEnterTree() override;
@@ -103,6 +115,7 @@ private:
     /// Settles the processing mode, inherited like any node's, and whether the area moved.
     bool SettleAndCheckMoved();
     bool CanMonitor() const;  // may find others
+    bool Listened() const;
     bool ShapesOverlap(const Area2D& other) const;
     void UpdateContacts();
     /// Takes this area out of every list: others' contacts (raising their areaExited while this
@@ -127,6 +140,7 @@ private:
     uint32_t slot_ = 0;
     uint64_t serial_ = 0;
     uint64_t refreshFrame_ = UINT64_MAX;
+    uint64_t modeEpoch_ = 0;  // the process-mode epoch switchedOff_ was settled in, 0 for none
 
     // What this area has reported through its signals, and the areas that have this one among their
     // contacts; both change with every contact, so their room comes from the shared list pool.

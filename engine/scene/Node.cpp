@@ -363,6 +363,12 @@ void Node::PhysicsProcess(double) {
     if (tree_) tree_->PhysicsStepDropped();
 }
 
+void Node::SetWalked(bool processOn, bool resting) {
+    processOn_ = processOn;
+    resting_ = resting;
+    if (tree_ && listed_) tree_->WalkFlagChanged(this);
+}
+
 void Node::SetPhysicsProcess(bool on) {
     if (physicsOn_ == on) return;
     physicsOn_ = on;
@@ -372,6 +378,7 @@ void Node::SetPhysicsProcess(bool on) {
 void Node::SetProcessMode(ProcessMode mode) {
     if (processMode_ == mode) return;
     processMode_ = mode;
+    ++processModeEpoch_;
     if (tree_) tree_->NotifyStructureChanged();
 }
 

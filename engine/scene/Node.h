@@ -50,6 +50,7 @@ private:
     bool physicsOn_ = true;
     bool inputOn_ = true;
     bool listed_ = false;         // in the tree's process list
+    bool resting_ = false;        // out of the frame walk, though processing stays on
     bool noPhysicsStep_ = false;  // its PhysicsProcess is the empty base one
     bool queuedFree_ = false;
     bool uniqueName_ = false;
@@ -126,9 +127,14 @@ public:
     // Processing.
     ProcessMode GetProcessMode() const { return processMode_; }
     void SetProcessMode(ProcessMode mode);
+    /// Changes with every processing mode set anywhere, so a node can keep the mode it inherits
+    /// and read it again only after a change (or a move to other ancestors, which it sees itself).
+    static uint64_t ProcessModeEpoch() { return processModeEpoch_; }
     /// Whether this node's per-frame work runs now (processing mode and tree pause).
     bool CanProcess() const;
-    void SetProcess(bool on) { processOn_ = on; }
+    void SetProcess(bool on) {
+        if (processOn_ != on) SetWalked(on, resting_);
+    }
     bool IsProcessing() const { return processOn_; }
     void SetPhysicsProcess(bool on);
     bool IsPhysicsProcessing() const { return physicsOn_; }
@@ -162,6 +168,13 @@ public:
     virtual void SetGlobalXform(const Transform2D&) {}
 
 protected:
+    /// A node whose per-frame step has nothing to do until something wakes it rests: the frame
+    /// walk passes over it without touching it, while IsProcessing() still reads true.
+    void SetResting(bool rest) {
+        if (resting_ != rest) SetWalked(processOn_, rest);
+    }
+    bool IsResting() const { return resting_; }
+
     virtual void OnEnterTree() {}
     virtual void OnReady() {}
     virtual void OnExitTree() {}
@@ -194,9 +207,12 @@ private:
     /// Where child sits in children_ (it must be a child).
     size_t PlaceOf(const Node* child) const;
     void MarkGroupsDirtyRecursive();
+    /// Sets the two flags that decide whether the frame walk calls Process, and tells the tree.
+    void SetWalked(bool processOn, bool resting);
 
     Extra& More();  // made on first use
 
+    static inline uint64_t processModeEpoch_ = 1;
     [[no_unique_address]] LiveCounted<live::Nodes> liveCount_;
 };
 

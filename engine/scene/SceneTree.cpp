@@ -211,13 +211,22 @@ bool SceneTree::CanRunIn(ProcessMode m) const {
     }
 }
 
-void SceneTree::CollectProcess(Node* n, ProcessMode inherited) {
+namespace {
+// 0 for the walk's fields and the first fields of a subclass (just past the base). A 2D node's
+// transform cache lies far past the base: the first 656 bytes hold that and an area's own fields.
+uint16_t WarmBytes(const Node* n) {
+    return n->IsNode2D() ? 656 : 0;
+}
+}  // namespace
+
+void SceneTree::CollectProcess(Node* n, ProcessMode inherited, bool parentWalked) {
     ProcessMode m = n->processMode_ == ProcessMode::Inherit ? inherited : n->processMode_;
-    ListEntry e{n, n->GetId(), CanRunIn(m)};
+    bool walked = n->processOn_ && !n->resting_;
+    ListEntry e{n, n->GetId(), CanRunIn(m), walked, walked || parentWalked, WarmBytes(n)};
     n->listed_ = true;
     insertScratch_.push_back(e);
     if (n->physicsOn_ && !n->noPhysicsStep_) insertPhysicsScratch_.push_back(e);
-    for (auto& c : n->children_) CollectProcess(c.get(), m);
+    for (auto& c : n->children_) CollectProcess(c.get(), m, e.walked);
 }
 
 void SceneTree::RebuildProcessList() {
@@ -225,7 +234,7 @@ void SceneTree::RebuildProcessList() {
         if (ObjectRegistry::Resolve(e.id)) e.node->listed_ = false;
     insertScratch_.clear();
     insertPhysicsScratch_.clear();
-    CollectProcess(root_.get(), ProcessMode::Pausable);
+    CollectProcess(root_.get(), ProcessMode::Pausable, false);
     processList_.swap(insertScratch_);
     physicsList_.swap(insertPhysicsScratch_);
     insertScratch_.clear();
@@ -258,7 +267,7 @@ void SceneTree::InsertSubtree(Node* node) {
     if (inherited == ProcessMode::Inherit) inherited = ProcessMode::Pausable;
     insertScratch_.clear();
     insertPhysicsScratch_.clear();
-    CollectProcess(node, inherited);
+    CollectProcess(node, inherited, parent->processOn_ && !parent->resting_);
     size_t at = LowerBound(processList_, node);
     processList_.insert(processList_.begin() + static_cast<std::ptrdiff_t>(at), insertScratch_.begin(),
                         insertScratch_.end());
@@ -305,6 +314,31 @@ void SceneTree::SubtreeRemoved(Node* node) {
     while (pend < physicsList_.size() && inside(physicsList_[pend].node)) ++pend;
     physicsList_.erase(physicsList_.begin() + static_cast<std::ptrdiff_t>(pat),
                        physicsList_.begin() + static_cast<std::ptrdiff_t>(pend));
+}
+
+// The flag changes in place, so this is safe during a walk. Finding the entry takes a search in tree
+// order: processing is switched now and then, not every frame.
+void SceneTree::WalkFlagChanged(Node* node) {
+    // A rebuild reads the flags from the nodes anyway.
+    if (structureDirty_) return;
+    const Node* parent = node->parent_;
+    if (!SetEntryFlags(node, parent && parent->processOn_ && !parent->resting_)) {
+        structureDirty_ = true;
+        return;
+    }
+    // Its children are fetched ahead with it, or no longer.
+    bool walked = node->processOn_ && !node->resting_;
+    for (auto& c : node->children_)
+        if (c->listed_) SetEntryFlags(c.get(), walked);
+}
+
+bool SceneTree::SetEntryFlags(Node* node, bool parentWalked) {
+    size_t at = LowerBound(processList_, node);
+    if (at == processList_.size() || processList_[at].node != node) return false;
+    ListEntry& e = processList_[at];
+    e.walked = node->processOn_ && !node->resting_;
+    e.warm = e.walked || parentWalked;
+    return true;
 }
 
 // After a walk: nodes added during it join in place, and nodes found without a physics step leave
@@ -452,20 +486,31 @@ void SceneTree::Step(double delta) {
     size_t n = processList_.size();
     size_t i = 0;
     constexpr size_t kAhead = 8;
+    // Nodes that do not step (shapes, resting and switched-off nodes) are passed over on their
+    // entries' flags, never touched by the walk.
     for (; i < n && !structureDirty_; ++i) {
-        if (i + kAhead < n) {
-            // Nodes live all over the heap: fetch the walk's fields and the derived class's first
-            // fields (just past the base) of a node a few entries ahead.
-            const auto* ahead = reinterpret_cast<const char*>(processList_[i + kAhead].node);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + sizeof(Node));
+        if (i + kAhead < n && processList_[i + kAhead].warm) {
+            // Nodes live all over the heap: fetch what the steps will read of a node a few
+            // entries ahead.
+            const ListEntry& ahead = processList_[i + kAhead];
+            const auto* at = reinterpret_cast<const char*>(ahead.node);
+            if (ahead.warmBytes == 0) {
+                __builtin_prefetch(at);
+                __builtin_prefetch(at + sizeof(Node));
+            } else {
+                auto line = reinterpret_cast<uintptr_t>(at) & ~uintptr_t{63};
+                for (auto end = reinterpret_cast<uintptr_t>(at) + ahead.warmBytes; line < end; line += 64)
+                    __builtin_prefetch(reinterpret_cast<const void*>(line));
+            }
         }
         const ListEntry& e = processList_[i];
-        if (e.canProcess && e.node->processOn_) e.node->Process(scaled);
+        if (e.canProcess && e.walked) e.node->Process(scaled);
     }
+    // Once the structure changed, the flags in the entries may be stale: the nodes' own are read.
     for (; i < n && i < processList_.size(); ++i) {
         const ListEntry& e = processList_[i];
-        if (!e.canProcess || !ObjectRegistry::Resolve(e.id) || e.node->tree_ != this || !e.node->processOn_)
+        if (!e.canProcess || !ObjectRegistry::Resolve(e.id) || e.node->tree_ != this || !e.node->processOn_ ||
+            e.node->resting_)
             continue;
         e.node->Process(scaled);
     }

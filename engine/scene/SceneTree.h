@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -161,6 +162,8 @@ public:
     /// walk under way, if any). Removal unlists the subtree while it is still linked in.
     void SubtreeAdded(Node* node);
     void SubtreeRemoved(Node* node);
+    /// A listed node's processing was switched or it began or stopped resting.
+    void WalkFlagChanged(Node* node);
     void PhysicsStepDropped() { physicsDropped_ = true; }
     void RegisterGroup(const std::string& group, Node* node);
     void UnregisterGroup(const std::string& group, Node* node);
@@ -171,6 +174,11 @@ private:
         Node* node;
         ObjectId id;
         bool canProcess;
+        bool walked;  // its processing is on and it is not resting, kept up by WalkFlagChanged
+        // Fetched ahead of the walk: walked, or the child of a walked node (which reads its children,
+        // as an area reads its shapes), warmBytes of it from its start.
+        bool warm;
+        uint16_t warmBytes;
     };
     struct GroupData {
         std::vector<Node*> members;
@@ -179,7 +187,9 @@ private:
     /// The group's member list, sorted into tree order; null for an unknown group.
     std::vector<Node*>* SortedGroup(const std::string& group);
     void RebuildProcessList();
-    void CollectProcess(Node* n, ProcessMode inherited);
+    void CollectProcess(Node* n, ProcessMode inherited, bool parentWalked);
+    /// Sets the walk flags of a listed node's entry (false when it has none).
+    bool SetEntryFlags(Node* node, bool parentWalked);
     bool CanRunIn(ProcessMode m) const;
     void InsertSubtree(Node* node);
     void EndWalk();

@@ -419,3 +419,67 @@ TEST_F(AreaTest, ReEnabledAreaReportsInTheSameFrameAsBefore) {
         EXPECT_EQ(b->IsProcessing(), !c.ownSwitchOff) << c.name;
     }
 }
+
+// An unfindable area nobody listens to leaves the walk (nothing of its step would be seen); every
+// change that makes its step worth something again must bring it back in time.
+TEST_F(AreaTest, RestingUnfindableAreaComesBackWhenItMatters) {
+    // Called before each frame (inFrame false) and from a node's step within it.
+    using Act = std::function<void(Area2D * s, Node2D * sHolder, Node2D * bHolder, int frame, bool inFrame)>;
+    struct Case {
+        const char* name;
+        bool hookFirst;  // the acting node steps before the area
+        Act act;
+        std::vector<std::string> expected;
+    };
+    auto connectAt = [this](int at, bool inFrame, bool entered) -> Act {
+        return [=, this](Area2D* s, Node2D*, Node2D*, int frame, bool in) {
+            if (frame != at || in != inFrame) return;
+            Area2D::AreaSignal& sig = entered ? s->areaEntered : s->areaExited;
+            sig.Connect(s, [this, entered](Area2D* o) {
+                log.push_back((entered ? "in " : "out ") + o->GetParent()->GetName());
+            });
+        };
+    };
+    const std::vector<Case> cases = {
+        {"entered connected between frames", true, connectAt(3, false, true), {"3: in B", "x -20"}},
+        {"entered connected before its turn", true, connectAt(3, true, true), {"3: in B", "x -20"}},
+        {"entered connected after its turn", false, connectAt(3, true, true), {"4: in B", "x -20"}},
+        {"only exited connected, then the other leaves",
+         true,
+         [connect = connectAt(3, false, false)](Area2D* s, Node2D* sh, Node2D* bh, int frame, bool in) {
+             connect(s, sh, bh, frame, in);
+             if (frame == 5 && !in) bh->position.x = 300;
+         },
+         {"5: out B", "x -20"}},
+        {"made findable, then moved",
+         true,
+         [](Area2D* s, Node2D* sh, Node2D*, int frame, bool in) {
+             if (frame == 3 && !in) s->SetMonitorable(true);
+             if (frame == 4 && !in) sh->position.x = 10;
+         },
+         {"x -10"}},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        SceneTree t;
+        auto* f = t.GetRoot()->Make<Node2D>("Field");
+        int frame = 0;
+        auto* hook = c.hookFirst ? f->Make<FrameHook>("Hook") : nullptr;
+        Area2D* b = AddRectArea("B", {0, 0}, {40, 40}, f);
+        Area2D* s = AddRectArea("S", {0, 0}, {40, 40}, f);
+        s->SetMonitorable(false);
+        if (!hook) hook = f->Make<FrameHook>("Hook");
+        auto* sHolder = static_cast<Node2D*>(s->GetParent());
+        auto* bHolder = static_cast<Node2D*>(b->GetParent());
+        hook->fn = [&] { c.act(s, sHolder, bHolder, frame, true); };
+        for (frame = 0; frame < 7; ++frame) {
+            c.act(s, sHolder, bHolder, frame, false);
+            size_t before = log.size();
+            t.Step(1.0 / 60);
+            for (size_t i = before; i < log.size(); ++i) log[i] = std::to_string(frame) + ": " + log[i];
+        }
+        EXPECT_TRUE(s->IsProcessing()) << c.name;
+        log.push_back("x " + std::to_string(static_cast<int>(s->GetBounds().position.x)));
+        EXPECT_EQ(log, c.expected) << c.name;
+    }
+}

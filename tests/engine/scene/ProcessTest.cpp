@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -134,6 +135,47 @@ TEST(Process, ALongFrameRunsAtMostEightTicksAndKeepsTheFraction) {
     EXPECT_EQ(t->physicsTicks, 8);
     tree.Step(0.5 / 60.0);  // the half tick left over plus this half make one
     EXPECT_EQ(t->physicsTicks, 9);
+}
+
+// The walk skips switched-off nodes on its own record of their switch, so a switch made during the
+// walk must reach that record: a node after the switcher follows it in the same frame, one before
+// it from the next. Freeing a node first puts the walk on its slow path, which must agree.
+TEST(Process, SwitchingProcessingDuringTheWalkCountsForLaterNodes) {
+    struct Case {
+        const char* name;
+        bool switcherFirst;
+        bool startOn;
+        bool structureChanged;  // the switcher frees a node first, so the rest of the walk is checked
+        int framesAfterTwo;     // the target's steps over the two frames
+    };
+    const Case cases[] = {
+        {"off, after the switcher", true, true, false, 0},
+        {"on, after the switcher", true, false, false, 2},
+        {"off, before the switcher", false, true, false, 1},
+        {"on, before the switcher", false, false, false, 1},
+        {"off, after the switcher, slow path", true, true, true, 0},
+        {"on, after the switcher, slow path", true, false, true, 2},
+    };
+    for (const Case& c : cases) {
+        SceneTree tree;
+        Node* root = tree.GetRoot();
+        Ticker* switcher = c.switcherFirst ? root->Make<Ticker>("Switcher") : nullptr;
+        auto* target = root->Make<Ticker>("Target");
+        auto* doomed = root->Make<Ticker>("Doomed");
+        if (!switcher) switcher = root->Make<Ticker>("Switcher");
+        target->SetProcess(c.startOn);
+        tree.Step(kFrame);
+        target->frames = 0;
+        switcher->onProcess = [&] {
+            if (c.structureChanged && doomed) root->RemoveChild(std::exchange(doomed, nullptr)).reset();
+            target->SetProcess(!c.startOn);
+        };
+        tree.Step(kFrame);
+        switcher->onProcess = nullptr;
+        tree.Step(kFrame);
+        EXPECT_EQ(target->frames, c.framesAfterTwo) << c.name;
+        EXPECT_EQ(target->IsProcessing(), !c.startOn) << c.name;
+    }
 }
 
 TEST(Process, NodesFreedOrAddedDuringTheWalkAreHandled) {
