@@ -155,6 +155,9 @@ public:
     CharacterList GetTargetCharacterFromArea(CAMP camp, eng::Area2D* checkArea, bool checkAll = false) const;
     void GetTargetCharacterFromArea(CAMP camp, eng::Area2D* checkArea, bool checkAll,
                                     CharacterList& out) const;
+    /// Whether GetTargetCharacter / GetTargetCharacterFromArea would find anyone; stops at the first.
+    bool HasTargetCharacter(CAMP camp, bool checkAll = false) const;
+    bool HasTargetCharacterFromArea(CAMP camp, eng::Area2D* checkArea, bool checkAll = false) const;
     CharacterList GetTargetCharacterFromArray(CAMP camp, const CharacterList* arr,
                                               bool checkAll = false) const;
     void GetTargetCharacterFromArray(CAMP camp, const CharacterList* arr, bool checkAll,

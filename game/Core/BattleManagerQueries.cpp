@@ -265,6 +265,31 @@ BattleManager::CharacterList BattleManager::GetTargetCharacterFromArea(CAMP camp
     return out;
 }
 
+bool BattleManager::HasTargetCharacter(CAMP camp, bool checkAll) const {
+    eng::SceneTree* tree = GetTree();
+    if (!tree) return false;
+    bool found = false;
+    tree->ForEachInGroup("Character", [&](eng::Node* node) {
+        if (found) return;
+        BattleCharacter* c = OfKind(node);
+        found = c && Enemy(*c, camp) && Hittable(*c) && Alive(*c) && OnField(*c, checkAll);
+    });
+    return found;
+}
+
+bool BattleManager::HasTargetCharacterFromArea(CAMP camp, eng::Area2D* checkArea, bool checkAll) const {
+    if (!checkArea) return HasTargetCharacter(camp, checkAll);
+    checkArea->GetOverlappingAreas(areaScratch_);
+    // The order does not matter for a yes or no, so the newest entries go first: on a lawn the
+    // newcomers are mostly the walkers, and every character read before the first target is a cold
+    // line of memory.
+    for (auto it = areaScratch_.rbegin(); it != areaScratch_.rend(); ++it) {
+        BattleCharacter* c = OfKind((*it)->GetParent());
+        if (c && Enemy(*c, camp) && Hittable(*c) && Alive(*c) && OnField(*c, checkAll)) return true;
+    }
+    return false;
+}
+
 void BattleManager::GetTargetCharacterFromArray(CAMP camp, const CharacterList* arr, bool checkAll,
                                                 CharacterList& out) const {
     if (!arr) {

@@ -39,12 +39,10 @@ void FireConponent::FireCheck() {
     BattleCharacter* owner = Owner();
     BattleManager* battle = Battle();
     if (!owner || !battle) return;
-    if (checkGround)
-        battle->GetTargetCharacter(owner->camp, false, targets_);
-    else
-        battle->GetTargetCharacterFromArea(owner->camp, checkArea.Get(), false, targets_);
-    if (targets_.empty()) return;
-    targets_.clear();
+    // Asked every frame while a shot is due: only whether anyone is there matters, not who.
+    bool found = checkGround ? battle->HasTargetCharacter(owner->camp)
+                             : battle->HasTargetCharacterFromArea(owner->camp, checkArea.Get());
+    if (!found) return;
     timer -= fireInterval;
     fireReady.Emit();
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <vector>
 
 #include "engine/core/Signal.h"
 #include "engine/physics/Area2D.h"
@@ -57,7 +56,6 @@ private:
                            int lineOffset);
 
     std::shared_ptr<eng::PackedScene> scene_;
-    std::vector<BattleCharacter*> targets_;
 };
 
 }  // namespace game

@@ -218,5 +218,35 @@ TEST_F(AreaQueryTest, AreaQueriesFilterTheCharactersOfOverlappingAreas) {
     EXPECT_EQ(battle->GetNearTargetCharacterFromArea(CAMP::PLANT, empty), nullptr);
 }
 
+TEST_F(AreaQueryTest, WhetherThereIsATargetAgreesWithTheTargetList) {
+    for (BattleCharacter* c :
+         std::initializer_list<BattleCharacter*>{plant, zombie, nearDeath, invincible, far, charmedPlant})
+        HitArea(c);
+    struct Case {
+        const char* name;
+        eng::Area2D* area;
+        CAMP camp;
+        bool checkAll;
+        bool want;
+    };
+    const Case cases[] = {
+        {"the whole field", nullptr, CAMP::PLANT, false, true},
+        {"a lane", CheckArea({800, 245}, {900, 40}), CAMP::PLANT, false, true},
+        {"nobody there", CheckArea({400, 700}, {20, 20}), CAMP::PLANT, false, false},
+        {"the own side only", CheckArea({400, 245}, {20, 20}), CAMP::PLANT, false, false},
+        {"the own side, asked by the other", CheckArea({400, 245}, {20, 20}), CAMP::ZOMBIE, false, true},
+        {"an invincible one only", CheckArea({480, 150}, {20, 20}), CAMP::ZOMBIE, false, false},
+        // A zombie near death, and one beyond the field's end unless all are asked for.
+        {"beyond the field", CheckArea({930, 245}, {300, 20}), CAMP::PLANT, false, false},
+        {"beyond the field, all", CheckArea({930, 245}, {300, 20}), CAMP::PLANT, true, true},
+        {"a charmed plant, for the plants", CheckArea({400, 340}, {20, 20}), CAMP::PLANT, false, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(battle->HasTargetCharacterFromArea(c.camp, c.area, c.checkAll), c.want) << c.name;
+        EXPECT_EQ(battle->GetTargetCharacterFromArea(c.camp, c.area, c.checkAll).empty(), !c.want) << c.name;
+    }
+    EXPECT_EQ(battle->HasTargetCharacter(CAMP::ZOMBIE), !battle->GetTargetCharacter(CAMP::ZOMBIE).empty());
+}
+
 }  // namespace
 }  // namespace gametest

@@ -80,6 +80,15 @@ bool WaitEnds(double& left, double delta) {
     return true;
 }
 
+// Few kinds of shot have followers, and every node of the thousands of shots costs each frame, so
+// their holder is made for the first kind that has some, drawn where it belongs: over the sprite.
+eng::Node2D* AddFollowNode(eng::Node& shot, eng::Node* sprite) {
+    auto* follow = shot.Make<eng::Node2D>("FollowNode");
+    if (sprite && sprite->GetParent() == &shot)
+        shot.MoveChild(follow, static_cast<size_t>(sprite->GetIndex()) + 1);
+    return follow;
+}
+
 }  // namespace
 
 void BattleProjectile::OnReady() {
@@ -116,6 +125,7 @@ void BattleProjectile::Init(BattleCharacter* shooter, CAMP shotCamp,
         sprite->position = {};
         sprite->offset = {};
     }
+    spriteLifted_ = false;
     penetrateList.clear();
     bowlingList.clear();
     changeNodeList.clear();
@@ -230,10 +240,14 @@ void BattleProjectile::SetLooks(const ProjectileSingleConfig& c) {
     }
     if (eng::Sprite2D* sprite = sprite_.Get(); sprite && !sprite->GetTexturePath().empty())
         sprite->SetTexturePath("");
-    eng::Node2D* follow = followNode_.Get();
-    if (follow && (c.followScene != followScenes_)) {
-        for (auto& child : follow->Children()) child->QueueFree();
+    if (c.followScene != followScenes_) {
+        eng::Node2D* follow = followNode_.Get();
+        if (follow)
+            for (auto& child : follow->Children()) child->QueueFree();
         followScenes_ = c.followScene;
+        if (!follow && !followScenes_.empty()) follow = AddFollowNode(*this, sprite_.Get());
+        if (!follow) return;
+        followNode_ = follow;
         for (const auto& scene : followScenes_) {
             if (!scene) continue;
             auto made = scene->Instantiate();
@@ -284,16 +298,19 @@ void BattleProjectile::Process(double delta) {
     const ProjectileSingleConfig& c = *config;
     BattleManager* battle = Battle();
     eng::Sprite2D* sprite = sprite_.Get();
-    double spriteX = sprite ? sprite->GetGlobalPosition().x : GetGlobalPosition().x;
+    eng::Vec2 p = GetGlobalPosition();
+    // A sprite at the shot's origin is where the shot is, whatever its turn: only a lob's sprite has
+    // to be read (its memory is a cold line for each of thousands of shots).
+    double spriteX = sprite && spriteLifted_ ? sprite->GetGlobalPosition().x : p.x;
     gridPos.x = battle ? battle->GetGridX(spriteX) : -1.0;
-    if (StepGround()) return;
+    if (StepGround(battle)) return;
     if (c.track && trackReady) {
         StepTrack();
         if (hitOver) return;
+        p = GetGlobalPosition();  // a strike's events may have moved it
     }
     if (c.rotate && sprite) sprite->rotation += c.rotateScale * scale.x * delta;
     if (!c.missile) {
-        eng::Vec2 p = GetGlobalPosition();
         if (p.x < 0.0 || p.x > kBoundRight || p.y < kBoundTop || p.y > kBoundBottom) {
             Over();
             return;
@@ -305,8 +322,7 @@ void BattleProjectile::Process(double delta) {
     position += velocity * delta;
 }
 
-bool BattleProjectile::StepGround() {
-    BattleManager* battle = Battle();
+bool BattleProjectile::StepGround(BattleManager* battle) {
     BattleManagerControl* control = battle ? battle->GetBattleControl() : nullptr;
     double ground = 0.0;
     if (control) {
@@ -368,6 +384,7 @@ bool BattleProjectile::StepArc() {
     else
         spritePos.y += high / 20.0;
     sprite->SetGlobalPosition(spritePos);
+    spriteLifted_ = true;
     double groundY = shadow ? shadow->GetGlobalPosition().y : GetGlobalPosition().y;
     if (spritePos.y < groundY) return false;
     Hit(nullptr);
@@ -402,8 +419,8 @@ void BattleProjectile::Collection(eng::Area2D* area, bool isAoeCheck) {
         if (c.missile && (!character || character != missileTarget.Get())) return;
     }
     if (!character || character == fireCharacter.Get()) return;
-    if (!c.track && !isAoeCheck && !fireEveryLine && character->gridPos.y != gridPos.y) return;
-    if (character->processMode == BattleCharacter::PROCESS::INVINCIBLE) return;
+    // The rules only read, so the cheapest go first: camp and processing mode lead the character,
+    // its lane sits on a later line. Most contacts are the own side's characters a shot flies past.
     switch (c.checkMode) {
         case ProjectileSingleConfig::CHECKMODE::OTHERCAMP:
             if (character->camp == camp) return;
@@ -414,6 +431,8 @@ void BattleProjectile::Collection(eng::Area2D* area, bool isAoeCheck) {
         case ProjectileSingleConfig::CHECKMODE::ALLCAMP:
             break;
     }
+    if (character->processMode == BattleCharacter::PROCESS::INVINCIBLE) return;
+    if (!c.track && !isAoeCheck && !fireEveryLine && character->gridPos.y != gridPos.y) return;
     Hit(character, isAoeCheck);
 }
 

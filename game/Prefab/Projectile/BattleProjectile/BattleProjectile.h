@@ -90,6 +90,7 @@ public:
 
     eng::Sprite2D* GetProjectileSprite() const { return sprite_.Get(); }
     eng::Node2D* GetShadowSprite() const { return shadow_.Get(); }
+    /// The holder of the configuration's followers; none until a kind with followers is set.
     eng::Node2D* GetFollowNode() const { return followNode_.Get(); }
     eng::Area2D* GetHitArea() const { return hitArea_.Get(); }
     eng::Area2D* GetAoeArea() const { return aoeArea_.Get(); }
@@ -105,7 +106,7 @@ private:
     BattleManager* Battle() const;
     void StepTimers(double delta);
     /// True when the shot hit the ground this frame.
-    bool StepGround();
+    bool StepGround(BattleManager* battle);
     void StepTrack();
     /// True when the lob landed this frame.
     bool StepArc();
@@ -137,6 +138,8 @@ private:
     double returnLeft_ = -1.0;
     /// A lob that has no way to reach its aim point falls from where it is.
     bool arcPassed_ = false;
+    /// The sprite left the shot's origin (a lob raises it); only the shot itself moves it.
+    bool spriteLifted_ = false;
 
     std::vector<eng::Area2D*> overlapScratch_;
     std::vector<eng::Weak<eng::Area2D>> sweepScratch_;

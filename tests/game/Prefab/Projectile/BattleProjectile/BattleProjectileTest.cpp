@@ -545,6 +545,28 @@ TEST_F(ProjectileTest, TheLookIsKeptWhileTheSceneIsTheSame) {
     EXPECT_EQ(shot->GetLookInstance()->GetName(), "SnowPea");
 }
 
+// A kind's followers ride on the shot, drawn right over its sprite, and go when the kind changes.
+TEST_F(ProjectileTest, FollowersAreDrawnOverTheSpriteAndGoWithTheirKind) {
+    auto plain = Config();
+    auto followed = Config();
+    followed->followScene = {eng::ResourceLoader::LoadScene("Prefab/Projectile/Look/Pea")};
+    BattleProjectile* shot = Shoot(plain, {.velocity = {0, 0}});
+    ASSERT_TRUE(shot);
+    for (int use = 0; use < 2; ++use) {
+        shot->Init(nullptr, CAMP::PLANT, followed, {0, 0});
+        eng::Node2D* follow = shot->GetFollowNode();
+        ASSERT_TRUE(follow);
+        EXPECT_EQ(follow->GetIndex(), shot->GetProjectileSprite()->GetIndex() + 1);
+        EXPECT_EQ(shot->GetChild(follow->GetIndex() + 1), shot->GetHitArea());
+        EXPECT_EQ(follow->position, eng::Vec2(0, 0));
+        ASSERT_EQ(follow->Children().size(), 1u);
+        EXPECT_EQ(follow->GetChild(0)->GetName(), "Pea");
+        shot->Init(nullptr, CAMP::PLANT, plain, {0, 0});
+        Frames(1);
+        EXPECT_TRUE(follow->Children().empty());
+    }
+}
+
 // Shots that change kind swap bodies through the pools: each shot always wears one body of its
 // kind at its own origin, however the shots stand, and a body given back is worn by the next shot
 // that needs that kind rather than a new one.
