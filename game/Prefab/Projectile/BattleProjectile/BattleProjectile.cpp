@@ -80,15 +80,6 @@ bool WaitEnds(double& left, double delta) {
     return true;
 }
 
-// Few kinds of shot have followers, and every node of the thousands of shots costs each frame, so
-// their holder is made for the first kind that has some, drawn where it belongs: over the sprite.
-eng::Node2D* AddFollowNode(eng::Node& shot, eng::Node* sprite) {
-    auto* follow = shot.Make<eng::Node2D>("FollowNode");
-    if (sprite && sprite->GetParent() == &shot)
-        shot.MoveChild(follow, static_cast<size_t>(sprite->GetIndex()) + 1);
-    return follow;
-}
-
 }  // namespace
 
 void BattleProjectile::OnReady() {
@@ -240,14 +231,10 @@ void BattleProjectile::SetLooks(const ProjectileSingleConfig& c) {
     }
     if (eng::Sprite2D* sprite = sprite_.Get(); sprite && !sprite->GetTexturePath().empty())
         sprite->SetTexturePath("");
-    if (c.followScene != followScenes_) {
-        eng::Node2D* follow = followNode_.Get();
-        if (follow)
-            for (auto& child : follow->Children()) child->QueueFree();
+    eng::Node2D* follow = followNode_.Get();
+    if (follow && c.followScene != followScenes_) {
+        for (auto& child : follow->Children()) child->QueueFree();
         followScenes_ = c.followScene;
-        if (!follow && !followScenes_.empty()) follow = AddFollowNode(*this, sprite_.Get());
-        if (!follow) return;
-        followNode_ = follow;
         for (const auto& scene : followScenes_) {
             if (!scene) continue;
             auto made = scene->Instantiate();

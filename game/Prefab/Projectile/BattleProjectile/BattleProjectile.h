@@ -90,7 +90,6 @@ public:
 
     eng::Sprite2D* GetProjectileSprite() const { return sprite_.Get(); }
     eng::Node2D* GetShadowSprite() const { return shadow_.Get(); }
-    /// The holder of the configuration's followers; none until a kind with followers is set.
     eng::Node2D* GetFollowNode() const { return followNode_.Get(); }
     eng::Area2D* GetHitArea() const { return hitArea_.Get(); }
     eng::Area2D* GetAoeArea() const { return aoeArea_.Get(); }
