@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/Backend.h"
+#include "engine/app/HugePageHeap.h"
 #include "engine/app/Options.h"
 #include "engine/core/Log.h"
 #include "engine/resource/Paths.h"
@@ -13,6 +14,7 @@
 #include "game/GameMain.h"
 
 int main(int argc, char** argv) {
+    eng::RestartWithHugePageHeap(argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     eng::Options options = eng::Options::Parse(args);
     if (options.help) {
