@@ -16,8 +16,9 @@ namespace {
 
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kClasses = kMaxBlock / kGrain;
-// Each list keeps at most this many bytes idle, so a burst leaves no lasting hoard.
-constexpr std::size_t kIdleBytesPerClass = 512 * 1024;
+// Each list keeps at most this many bytes idle, so a burst leaves no lasting hoard (unused while
+// the pool is off under the sanitizer).
+[[maybe_unused]] constexpr std::size_t kIdleBytesPerClass = 512 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
