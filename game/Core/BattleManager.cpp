@@ -242,10 +242,12 @@ PlantGridCell* BattleManager::GetGridCell(eng::Vec2 pos) const {
 }
 
 double BattleManager::GetGridX(double pos, bool outSide) const {
-    eng::Vec2 origin = GetBattleBeginPos();
-    eng::Vec2 size = GetBattleGridSize();
+    // Every zombie asks each frame: the control is looked up once for the three readings.
+    auto* control = GetBattleControl();
+    eng::Vec2 origin = control ? control->GetBeginPos() : kDefaultBeginPos;
+    eng::Vec2 size = control ? control->GetGridSize() : kDefaultGridSize;
     if (outSide) return (pos - origin.x) / size.x;
-    int columns = static_cast<int>(GetBattleGridNum().x);
+    int columns = static_cast<int>((control ? control->GetGridNum() : kDefaultGridNum).x);
     for (int c = 0; c < columns; ++c)
         if (origin.x + size.x * c <= pos && pos <= origin.x + size.x * (c + 1)) return c;
     return -1;

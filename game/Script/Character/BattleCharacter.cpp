@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/ClassDB.h"
 #include "engine/core/Log.h"
@@ -85,6 +86,12 @@ int CellIndex(double v) {
 
 bool InCellArray(int i) {
     return i >= 0 && i < BattleManagerControl::kCellArraySize;
+}
+
+void SetFlag(eng::Material& material, std::string_view name, bool on) {
+    const eng::Value* now = material.Find(name);
+    if (now && now->IsBool() && now->AsBool() == on) return;
+    material.Set(name, on);
 }
 
 }  // namespace
@@ -403,10 +410,13 @@ eng::Node* BattleCharacter::PoolTake(const std::shared_ptr<eng::PackedScene>& sc
 }
 
 void BattleCharacter::Process(double delta) {
-    BattleManager* battle = Battle();
+    Step(Battle(), delta);
+}
+
+void BattleCharacter::Step(BattleManager* battle, double delta) {
     bodyScaleGet = bodyScaleInit;
     double speed = animeScaleInit;
-    ApplyLevelScales(speed);
+    ApplyLevelScales(battle, speed);
 
     bool cold = false;
     if (instance && instance->canSpeedDown && status.Slowed()) {
@@ -430,7 +440,7 @@ void BattleCharacter::Process(double delta) {
     if (riseTween && riseTween->IsValid()) speed = 0.0;
     animeScale = std::clamp(speed, 0.0, 1000.0);
 
-    StepGroundHeight(delta);
+    StepGroundHeight(battle, delta);
     StepDrawing(cold);
 
     if (battle && battle->battleStart && LeavesOffField()) {
@@ -439,12 +449,11 @@ void BattleCharacter::Process(double delta) {
     }
 }
 
-void BattleCharacter::StepGroundHeight(double delta) {
+void BattleCharacter::StepGroundHeight(BattleManager* battle, double delta) {
     if (gridPos.x == -1.0 && gridPos.y == -1.0) return;
-    BattleManager* battle = Battle();
-    BattleManagerControl* control = Control();
-    if (!battle || !control) return;
-    eng::Vec2 num = battle->GetBattleGridNum();
+    BattleManagerControl* control = battle ? battle->GetBattleControl() : nullptr;
+    if (!control) return;
+    eng::Vec2 num = control->GetGridNum();
     if (gridPos.x > num.x - 1 || gridPos.y > num.y - 1) return;
     int column = CellIndex(gridPos.x);
     int row = CellIndex(gridPos.y);
@@ -467,11 +476,22 @@ void BattleCharacter::StepDrawing(bool cold) {
     }
     if (!group) return;
     group->scale = {bodyScaleGet, bodyScaleGet};
-    eng::Vec2 global = group->GetGlobalPosition();
-    group->SetGlobalPosition({global.x, GetGlobalPosition().y - z - zCell});
-    group->SetShaderParameter("cold", cold);
-    group->SetShaderParameter("charm", charm);
-    group->SetShaderParameter("mimling", mimling);
+    if (group->GetParent() == this) {
+        // The group's global transform settles this character's on the way: one walk up the tree
+        // does what reading both and setting the group's global position would do in three.
+        uint64_t stamp;
+        eng::Transform2D global = group->CachedGlobalTransform(stamp);
+        const eng::Transform2D& own = LastGlobalTransform();
+        global.origin.y = own.origin.y - z - zCell;
+        group->SetTransform(own.AffineInverse() * global);
+    } else {
+        eng::Vec2 global = group->GetGlobalPosition();
+        group->SetGlobalPosition({global.x, GetGlobalPosition().y - z - zCell});
+    }
+    // Written only when they change: the flags hold still for most of a character's life.
+    SetFlag(group->material, "cold", cold);
+    SetFlag(group->material, "charm", charm);
+    SetFlag(group->material, "mimling", mimling);
 }
 
 }  // namespace game

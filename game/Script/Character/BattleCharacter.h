@@ -165,8 +165,10 @@ protected:
     void OnReady() override;
     /// The groups the character joins when it becomes ready.
     virtual void JoinGroups() {}
+    /// The frame's step with the battle facade (none outside a battle) looked up once for all of it.
+    void Step(BattleManager* battle, double delta);
     /// Applies the battle's level modifiers to this frame's speed and body scale.
-    virtual void ApplyLevelScales(double& /*speed*/) {}
+    virtual void ApplyLevelScales(BattleManager* /*battle*/, double& /*speed*/) {}
     virtual bool IsZombieBody() const { return false; }
     /// Whether the off-field rule removes this character.
     virtual bool LeavesOffField() const { return false; }
@@ -193,7 +195,7 @@ private:
     void MakeTimers();
     void OnFrazeTimeout();
     void OnBackTimeout();
-    void StepGroundHeight(double delta);
+    void StepGroundHeight(BattleManager* battle, double delta);
     void StepDrawing(bool cold);
     void PlayLimbsPop();
     /// Pieces of sun go out 0.2 s apart, each thrown up from the sprite group.

@@ -42,8 +42,8 @@ void BattlePlant::SendChart(const std::string& event) {
     if (eng::StateChart* chart = stateChart_.Get()) chart->SendEvent(event);
 }
 
-void BattlePlant::ApplyLevelScales(double& speed) {
-    if (BattleManager* battle = Battle()) speed *= battle->plantAnimeScale;
+void BattlePlant::ApplyLevelScales(BattleManager* battle, double& speed) {
+    if (battle) speed *= battle->plantAnimeScale;
 }
 
 void BattlePlant::Ladder() {

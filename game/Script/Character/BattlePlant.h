@@ -68,7 +68,7 @@ protected:
         return dynamic_cast<T*>(GetNodeOrNull(std::string("%") + name));
     }
     void JoinGroups() override;
-    void ApplyLevelScales(double& speed) override;
+    void ApplyLevelScales(BattleManager* battle, double& speed) override;
     bool LeavesOffField() const override { return true; }
     void OnDestroy() override;
 

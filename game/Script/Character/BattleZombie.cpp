@@ -44,23 +44,26 @@ eng::Task BattleZombie::SettleDown() {
     position.y += 2.0;
 }
 
-void BattleZombie::ApplyLevelScales(double& speed) {
-    BattleManager* battle = Battle();
+void BattleZombie::ApplyLevelScales(BattleManager* battle, double& speed) {
     if (!battle) return;
     speed *= battle->zombieAnimeScale;
     bodyScaleGet *= battle->zombieBodyScale;
 }
 
 double BattleZombie::NearDeathThreshold() const {
-    BattleManager* battle = Battle();
+    return NearDeathThreshold(Battle());
+}
+
+double BattleZombie::NearDeathThreshold(const BattleManager* battle) const {
     return nearDeathHp * (battle ? battle->zombieHpScale : 1.0);
 }
 
 void BattleZombie::Process(double delta) {
-    if (BattleManager* battle = Battle()) gridPos.x = battle->GetGridX(GetGlobalPosition().x);
-    BattleCharacter::Process(delta);
+    BattleManager* battle = Battle();
+    if (battle) gridPos.x = battle->GetGridX(GetGlobalPosition().x);
+    Step(battle, delta);
     if (!instance) return;
-    double threshold = NearDeathThreshold();
+    double threshold = NearDeathThreshold(battle);
     if (instance->hp > threshold) return;
     if (eng::Timer* butter = status.butterTimer.Get()) butter->Stop();
     if (!instance->nearDie) NearDie();

@@ -41,12 +41,13 @@ public:
 protected:
     void OnReady() override;
     void JoinGroups() override;
-    void ApplyLevelScales(double& speed) override;
+    void ApplyLevelScales(BattleManager* battle, double& speed) override;
     bool IsZombieBody() const override { return true; }
     bool LeavesOffField() const override { return charm; }
     void OnDestroy() override;
 
 private:
+    double NearDeathThreshold(const BattleManager* battle) const;
     eng::Task SettleDown();
 };
 

@@ -617,6 +617,43 @@ TEST_F(CharacterTest, GroundHeightEasesTowardTheCellAndRaisesTheDrawing) {
     EXPECT_DOUBLE_EQ(beyond->zCell, 0.0);
 }
 
+// The drawing stands z above the character's own point in canvas space and keeps its own
+// horizontal place, however the field is placed and whether the group sits right under the
+// character or deeper in it.
+TEST_F(CharacterTest, TheDrawingIsRaisedInCanvasSpaceUnderAnyPlacement) {
+    struct Case {
+        const char* what;
+        eng::Vec2 fieldPos, fieldScale;
+        bool nested;
+    };
+    const Case cases[] = {
+        {"plain field", {0.0, 0.0}, {1.0, 1.0}, false},
+        {"moved, scaled and mirrored field", {1000.0, -20.0}, {-1.5, 0.5}, false},
+        {"group under a holder", {1000.0, -20.0}, {-1.5, 0.5}, true},
+    };
+    for (const Case& c : cases) {
+        field->position = c.fieldPos;
+        field->scale = c.fieldScale;
+        game::BattlePlant* plant = Plant({400, 245}, {-1, -1});
+        plant->z = 12.0;
+        eng::CanvasGroup* group = plant->spriteGroup.Get();
+        ASSERT_TRUE(group) << c.what;
+        if (c.nested) {
+            auto* holder = plant->Make<eng::Node2D>("Holder");
+            holder->position = {7.0, 3.0};
+            holder->scale = {2.0, 1.0};
+            group->Reparent(holder);
+        }
+        double x = group->GetGlobalPosition().x;
+        Frames(3);
+        EXPECT_NEAR(group->GetGlobalPosition().y, plant->GetGlobalPosition().y - 12.0, 1e-9) << c.what;
+        EXPECT_NEAR(group->GetGlobalPosition().x, x, 1e-9) << c.what;
+        EXPECT_NEAR(std::abs(group->scale.x), 1.0, 1e-12) << c.what;
+        plant->QueueFree();
+        Frames(1);
+    }
+}
+
 TEST_F(CharacterTest, ZombieClimbsALadderedPlantFacingItsWay) {
     game::BattlePlant* nut = Spawn<game::BattlePlant>("TestNut", {656, 245}, {4, 1});
     nut->Ladder();
