@@ -26,6 +26,7 @@ void Timer::Start(double seconds) {
     if (seconds > 0.0) waitTime = seconds;
     timeLeft_ = std::isnan(waitTime) ? INFINITY : waitTime;
     stopped_ = false;
+    SetResting(false);
 }
 
 void Timer::Process(double delta) {
@@ -36,6 +37,7 @@ void Timer::Process(double delta) {
     if (oneShot) {
         stopped_ = true;
         timeLeft_ = 0.0;
+        SetResting(true);
     } else {
         timeLeft_ += waitTime > 0.0 ? waitTime : 0.0;
         if (timeLeft_ <= kTimeEpsilon) timeLeft_ = waitTime;

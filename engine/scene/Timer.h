@@ -9,7 +9,8 @@ namespace eng {
 class Timer : public Node {
     ENG_CLASS(Timer, Node)
 public:
-    Timer() : Node("Timer") {}
+    // A stopped timer has nothing to count: it rests out of the frame walk until it is started.
+    Timer() : Node("Timer") { SetResting(true); }
 
     double waitTime = 1.0;
     bool oneShot = false;
@@ -19,13 +20,15 @@ public:
     void Stop() {
         stopped_ = true;
         timeLeft_ = 0.0;
+        SetResting(true);
     }
     bool IsStopped() const { return stopped_; }
     double GetTimeLeft() const { return stopped_ ? 0.0 : timeLeft_; }
 
     Signal<> timeout;
 
-    void Process(double delta) override;
+    // Final: resting while stopped must never skip a subclass's step.
+    void Process(double delta) final;
 
 protected:
     void OnReady() override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Timer.h"
@@ -140,4 +141,55 @@ TEST(TreeTimer, ListenerFreedBeforeTimeoutIsNotCalled) {
     n->QueueFree();
     RunFor(tree, 0.5);
     EXPECT_EQ(fired, 0);
+}
+
+namespace {
+// Runs a callback from its own step, to start timers from inside the frame walk.
+class Starter : public Node {
+public:
+    std::function<void()> step;
+    void Process(double) override {
+        if (step) step();
+        step = nullptr;
+    }
+};
+}  // namespace
+
+// A stopped timer leaves the frame walk; starting it must bring it back in time, wherever the start
+// comes from.
+TEST(TimerNode, AStartedTimerCountsFromTheRightFrame) {
+    SceneTree tree;
+    auto* before = tree.GetRoot()->Make<Starter>();
+    auto* early = tree.GetRoot()->Make<Timer>();
+    auto* late = tree.GetRoot()->Make<Timer>();
+    auto* after = tree.GetRoot()->Make<Starter>();
+    tree.Step(kFrame);
+    // Started by a node that steps before it: counts this frame already; after it: from the next.
+    before->step = [&] { early->Start(1.0); };
+    after->step = [&] { late->Start(1.0); };
+    tree.Step(kFrame);
+    EXPECT_NEAR(early->GetTimeLeft(), 1.0 - kFrame, 1e-9);
+    EXPECT_NEAR(late->GetTimeLeft(), 1.0, 1e-9);
+    tree.Step(kFrame);
+    EXPECT_NEAR(early->GetTimeLeft(), 1.0 - 2 * kFrame, 1e-9);
+    EXPECT_NEAR(late->GetTimeLeft(), 1.0 - kFrame, 1e-9);
+
+    // A one-shot timer started again from its own timeout keeps counting.
+    auto* again = tree.GetRoot()->Make<Timer>();
+    again->oneShot = true;
+    int fired = 0;
+    again->timeout.Connect([&] {
+        if (++fired < 3) again->Start(0.1);
+    });
+    again->Start(0.1);
+    RunFor(tree, 1.0);
+    EXPECT_EQ(fired, 3);
+    EXPECT_TRUE(again->IsStopped());
+
+    // Stopped and started again between frames.
+    early->Stop();
+    tree.Step(kFrame);
+    early->Start(0.5);
+    tree.Step(kFrame);
+    EXPECT_NEAR(early->GetTimeLeft(), 0.5 - kFrame, 1e-9);
 }
