@@ -185,7 +185,12 @@ Node* Node::AddChildNode(std::unique_ptr<Node> child) {
     c->parent_ = this;
     // One past the last child's stored place rather than the count: after removals the stored places
     // may be past the true ones, and must stay in the children's order (the tree's lists search on them).
-    c->indexInParent_ = children_.empty() ? 0 : children_.back()->indexInParent_ + 1;
+    uint32_t index = children_.empty() ? 0 : children_.back()->indexInParent_ + 1;
+    if (index == UINT32_MAX) {  // never renumbered through billions of comings and goings
+        ReindexFrom(0);
+        index = static_cast<uint32_t>(children_.size());
+    }
+    c->indexInParent_ = index;
     children_.push_back(std::move(child));
     if (extra_ && extra_->childNames) {
         CountChildName(c->name_, +1);
