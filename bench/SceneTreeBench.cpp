@@ -90,6 +90,78 @@ void BM_FrameOver10kNodesWithChurn(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOver10kNodesWithChurn)->Unit(benchmark::kMicrosecond);
 
+// The same frame when nodes move during the walk, as pooled shots do: every frame 20 working nodes
+// retire to an idle group from their own step and 20 idle ones are taken back into the groups by a
+// node stepping first, each switched off or on by a call at the end of the frame.
+class Retiring : public WorkNode {
+public:
+    eng::Node* sleep = nullptr;
+    std::vector<Retiring*>* idle = nullptr;
+    bool retire = false;
+    void Process(double dt) override {
+        WorkNode::Process(dt);
+        if (!retire) return;
+        retire = false;
+        Reparent(sleep, false);
+        idle->push_back(this);
+        CallDeferred([this] { SetProcessMode(eng::ProcessMode::Disabled); });
+    }
+};
+
+class Dispatcher : public eng::Node {
+public:
+    using Node::Node;
+    std::vector<eng::Node*> groups;
+    std::vector<Retiring*> idle;
+    std::vector<Retiring*> working;  // a ring: the oldest retire first
+    size_t next = 0;
+    void Process(double) override {
+        for (int k = 0; k < 20 && !idle.empty(); ++k) {
+            Retiring* r = idle.back();
+            idle.pop_back();
+            r->Reparent(groups[next % groups.size()], false);
+            r->CallDeferred([r] { r->SetProcessMode(eng::ProcessMode::Inherit); });
+            working[next % working.size()]->retire = true;
+            working[next % working.size()] = r;
+            ++next;
+        }
+    }
+};
+
+void BM_FrameOver10kNodesWithMoves(benchmark::State& state) {
+    eng::SceneTree tree;
+    int64_t calls = 0;
+    auto* dispatcher = tree.GetRoot()->Make<Dispatcher>("Dispatcher");
+    eng::Node* sleep = tree.GetRoot()->Make<eng::Node>("Sleep");
+    eng::Node* parent = nullptr;
+    for (int i = 0; i < kNodes + 1000; ++i) {
+        if (i < kNodes && i % 100 == 0) {
+            parent = tree.GetRoot()->Make<eng::Node>("Group" + std::to_string(i / 100));
+            dispatcher->groups.push_back(parent);
+        }
+        auto* r = (i < kNodes ? parent : sleep)->Make<Retiring>();
+        r->calls = &calls;
+        r->sleep = sleep;
+        r->idle = &dispatcher->idle;
+        if (i < kNodes) {
+            dispatcher->working.push_back(r);
+        } else {
+            r->SetProcessMode(eng::ProcessMode::Disabled);
+            dispatcher->idle.push_back(r);
+        }
+    }
+    for (int i = 0; i < 60; ++i) tree.Step(kFrame);  // settle: moves under way, storage grown
+    calls = 0;
+    FrameClock clock;
+    for (auto _ : state) {
+        clock.Start();
+        tree.Step(kFrame);
+        clock.Stop();
+    }
+    Report(state, calls, clock);
+}
+BENCHMARK(BM_FrameOver10kNodesWithMoves)->Unit(benchmark::kMicrosecond);
+
 // The reference: the same work on 10,000 heap objects with a virtual step, walked from a plain
 // vector (no tree, no checks), in the same run.
 class PlainWork {

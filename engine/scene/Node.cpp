@@ -183,7 +183,14 @@ Node* Node::AddChildNode(std::unique_ptr<Node> child) {
     // the child's own string, whose room a pooled node's earlier numbered name already made.
     if (const std::string& n = UniqueChildName(c->name_); &n != &c->name_) c->Rename(n);
     c->parent_ = this;
-    c->indexInParent_ = static_cast<uint32_t>(children_.size());
+    // One past the last child's stored place rather than the count: after removals the stored places
+    // may be past the true ones, and must stay in the children's order (the tree's lists search on them).
+    uint32_t index = children_.empty() ? 0 : children_.back()->indexInParent_ + 1;
+    if (index == UINT32_MAX) {  // never renumbered through billions of comings and goings
+        ReindexFrom(0);
+        index = static_cast<uint32_t>(children_.size());
+    }
+    c->indexInParent_ = index;
     children_.push_back(std::move(child));
     if (extra_ && extra_->childNames) {
         CountChildName(c->name_, +1);
@@ -379,7 +386,7 @@ void Node::SetProcessMode(ProcessMode mode) {
     if (processMode_ == mode) return;
     processMode_ = mode;
     ++processModeEpoch_;
-    if (tree_) tree_->NotifyStructureChanged();
+    if (tree_) tree_->ProcessModeChanged(this);
 }
 
 bool Node::CanProcess() const {

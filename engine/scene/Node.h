@@ -38,6 +38,7 @@ class Node : public Object {
     // Removing a child leaves the indices of the children after it as they were, so freeing one of
     // thousands of siblings (a shot in a full layer) costs no walk over the rest: from reindexFrom_
     // on, an index may be past its child's true place (never before it) and is made exact on read.
+    // Stored indices keep the children's order all the same, which the tree's list searches use.
     uint32_t indexInParent_ = 0;
     uint32_t reindexFrom_ = UINT32_MAX;
 
@@ -49,7 +50,7 @@ private:
     bool processOn_ = true;
     bool physicsOn_ = true;
     bool inputOn_ = true;
-    bool listed_ = false;         // in the tree's process list
+    bool listed_ = false;         // has an entry in the tree's process list, not marked unlisted
     bool resting_ = false;        // out of the frame walk, though processing stays on
     bool noPhysicsStep_ = false;  // its PhysicsProcess is the empty base one
     bool queuedFree_ = false;

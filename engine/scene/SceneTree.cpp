@@ -222,7 +222,7 @@ uint16_t WarmBytes(const Node* n) {
 void SceneTree::CollectProcess(Node* n, ProcessMode inherited, bool parentWalked) {
     ProcessMode m = n->processMode_ == ProcessMode::Inherit ? inherited : n->processMode_;
     bool walked = n->processOn_ && !n->resting_;
-    ListEntry e{n, n->GetId(), CanRunIn(m), walked, walked || parentWalked, WarmBytes(n)};
+    ListEntry e{n, n->GetId(), CanRunIn(m), walked, walked || parentWalked, false, WarmBytes(n)};
     n->listed_ = true;
     insertScratch_.push_back(e);
     if (n->physicsOn_ && !n->noPhysicsStep_) insertPhysicsScratch_.push_back(e);
@@ -240,80 +240,203 @@ void SceneTree::RebuildProcessList() {
     insertScratch_.clear();
     insertPhysicsScratch_.clear();
     pendingAdds_.clear();
+    pendingModes_.clear();
+    unlistedEntries_ = 0;
     structureDirty_ = false;
     physicsDropped_ = false;
 }
 
+// Same order as TreeOrderLess, but siblings are compared on their stored places: those keep their
+// order while a parent puts off renumbering after removals, so a search through a layer of thousands
+// of shots that come and go renumbers none of them.
+bool SceneTree::ListOrderLess(const Node* a, const Node* b) {
+    if (a == b) return false;
+    size_t da = Depth(a), db = Depth(b);
+    const Node* x = a;
+    const Node* y = b;
+    for (; da > db; --da) x = x->parent_;
+    for (; db > da; --db) y = y->parent_;
+    if (x == y) return x == a;
+    while (x->parent_ != y->parent_) {
+        x = x->parent_;
+        y = y->parent_;
+    }
+    return x->indexInParent_ < y->indexInParent_;
+}
+
 namespace {
-// The first entry at or after node in tree order (node itself when it is listed).
+ProcessMode InheritedMode(const Node* n) {
+    for (; n; n = n->GetParent())
+        if (n->GetProcessMode() != ProcessMode::Inherit) return n->GetProcessMode();
+    return ProcessMode::Pausable;
+}
+
+// The first place at or after which every listed entry is at or after node in tree order (node's own
+// entry, past any unlisted ones, when it is listed). Unlisted entries are never compared: their
+// nodes may be gone.
+template <typename List, typename Less>
+size_t LowerBound(const List& list, const Node* node, Less less) {
+    size_t lo = 0, hi = list.size();
+    while (lo < hi) {
+        size_t mid = lo + (hi - lo) / 2;
+        size_t j = mid;
+        while (j < hi && list[j].unlisted) ++j;
+        if (j < hi && less(list[j].node, node))
+            lo = j + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
 template <typename List>
-size_t LowerBound(const List& list, const Node* node) {
-    auto it = std::lower_bound(list.begin(), list.end(), node,
-                               [](const auto& e, const Node* n) { return TreeOrderLess(e.node, n); });
-    return static_cast<size_t>(it - list.begin());
+size_t SkipUnlisted(const List& list, size_t i) {
+    while (i < list.size() && list[i].unlisted) ++i;
+    return i;
+}
+
+// Calls fn with each listed entry of node's subtree (a run in tree order, unlisted entries between).
+template <typename List, typename Less, typename Fn>
+void ForSubtreeEntries(List& list, const Node* node, Less less, Fn&& fn) {
+    for (size_t i = LowerBound(list, node, less); i < list.size(); ++i) {
+        auto& e = list[i];
+        if (e.unlisted) continue;
+        if (e.node != node && !node->IsAncestorOf(e.node)) break;
+        fn(e);
+    }
+}
+
+// Writes list's listed entries into out with each run's added entries where its subtree falls in
+// tree order: one pass, however many subtrees joined. `runs` are in tree order.
+template <typename Entry, typename Runs, typename Range, typename Less>
+void MergeRuns(std::vector<Entry>& list, std::vector<Entry>& out, const std::vector<Entry>& added,
+               const Runs& runs, Range range, Less less) {
+    out.resize(list.size() + added.size());
+    size_t n = 0, from = 0;
+    auto keep = [&](size_t to) {
+        for (; from < to; ++from)
+            if (!list[from].unlisted) out[n++] = list[from];
+    };
+    for (const auto& run : runs) {
+        auto [begin, end] = range(run);
+        if (begin == end) continue;
+        // Runs' places only grow; between two listed entries, any place among unlisted ones will do.
+        keep(std::max(from, LowerBound(list, run.top, less)));
+        for (size_t i = begin; i < end; ++i) out[n++] = added[i];
+    }
+    keep(list.size());
+    out.resize(n);
+    list.swap(out);
 }
 }  // namespace
 
-void SceneTree::InsertSubtree(Node* node) {
-    if (node->listed_) return;
-    Node* parent = node->parent_;
-    if (!parent || !parent->listed_) {
-        structureDirty_ = true;
-        return;
+void SceneTree::UpdateLists() {
+    if (!structureDirty_) {
+        if (!pendingAdds_.empty())
+            MergeAdded();
+        else if (unlistedEntries_ > 0)
+            CompactLists();
     }
-    ProcessMode inherited = ProcessMode::Inherit;
-    for (const Node* p = parent; p && inherited == ProcessMode::Inherit; p = p->parent_)
-        inherited = p->processMode_;
-    if (inherited == ProcessMode::Inherit) inherited = ProcessMode::Pausable;
+    if (structureDirty_) RebuildProcessList();
+}
+
+void SceneTree::CompactLists() {
+    auto unlisted = [](const ListEntry& e) { return e.unlisted; };
+    std::erase_if(processList_, unlisted);
+    std::erase_if(physicsList_, unlisted);
+    unlistedEntries_ = 0;
+}
+
+void SceneTree::MergeAdded() {
     insertScratch_.clear();
     insertPhysicsScratch_.clear();
-    CollectProcess(node, inherited, parent->processOn_ && !parent->resting_);
-    size_t at = LowerBound(processList_, node);
-    processList_.insert(processList_.begin() + static_cast<std::ptrdiff_t>(at), insertScratch_.begin(),
-                        insertScratch_.end());
-    if (!insertPhysicsScratch_.empty()) {
-        size_t pat = LowerBound(physicsList_, node);
-        physicsList_.insert(physicsList_.begin() + static_cast<std::ptrdiff_t>(pat),
-                            insertPhysicsScratch_.begin(), insertPhysicsScratch_.end());
+    addedRuns_.clear();
+    for (const Weak<Node>& w : pendingAdds_) {
+        Node* n = w.Get();
+        if (!n || n->tree_ != this || n->listed_) continue;
+        // Collected from its highest ancestor not listed yet, so each subtree joins whole and once.
+        Node* top = n;
+        while (top->parent_ && !top->parent_->listed_) top = top->parent_;
+        Node* parent = top->parent_;
+        if (!parent) {
+            structureDirty_ = true;
+            return;
+        }
+        AddedRun run{top, insertScratch_.size(), 0, insertPhysicsScratch_.size(), 0};
+        CollectProcess(top, InheritedMode(parent), parent->processOn_ && !parent->resting_);
+        run.end = insertScratch_.size();
+        run.physicsEnd = insertPhysicsScratch_.size();
+        addedRuns_.push_back(run);
     }
+    pendingAdds_.clear();
+    std::sort(addedRuns_.begin(), addedRuns_.end(),
+              [](const AddedRun& a, const AddedRun& b) { return ListOrderLess(a.top, b.top); });
+    MergeRuns(
+        processList_, mergeScratch_, insertScratch_, addedRuns_,
+        [](const AddedRun& r) {
+            return std::pair{r.begin, r.end};
+        },
+        &ListOrderLess);
+    MergeRuns(
+        physicsList_, mergePhysicsScratch_, insertPhysicsScratch_, addedRuns_,
+        [](const AddedRun& r) {
+            return std::pair{r.physicsBegin, r.physicsEnd};
+        },
+        &ListOrderLess);
     insertScratch_.clear();
     insertPhysicsScratch_.clear();
+    unlistedEntries_ = 0;
 }
 
 void SceneTree::SubtreeAdded(Node* node) {
-    if (structureDirty_) return;
-    if (walking_ > 0) {
-        pendingAdds_.emplace_back(node);
-        return;
-    }
-    // Called before the enter hooks: the node is attached but has not entered yet.
-    InsertSubtree(node);
+    // Called before the enter hooks: the node is attached but has not entered yet. A rebuild to come
+    // lists it anyway.
+    if (!structureDirty_) pendingAdds_.emplace_back(node);
 }
 
 void SceneTree::SubtreeRemoved(Node* node) {
-    if (structureDirty_) return;
-    if (walking_ > 0 || !node->listed_) {
-        // Unlisting would move entries under the walk; a node not listed yet may have listed
-        // children. Either way the lists are rebuilt whole.
+    // A node not listed yet has nothing listed below it.
+    if (structureDirty_ || !node->listed_) return;
+    size_t at = SkipUnlisted(processList_, LowerBound(processList_, node, &ListOrderLess));
+    if (at == processList_.size() || processList_[at].node != node) {
         structureDirty_ = true;
         return;
     }
-    auto inside = [node](const Node* n) { return n == node || node->IsAncestorOf(n); };
-    size_t at = LowerBound(processList_, node);
-    size_t end = at;
-    while (end < processList_.size() && inside(processList_[end].node))
-        processList_[end++].node->listed_ = false;
-    if (at == end) {
+    // Marked, not erased: the walk under way keeps its places, and one pass drops them all later.
+    ForSubtreeEntries(processList_, node, &ListOrderLess, [this](ListEntry& e) {
+        e.unlisted = true;
+        e.node->listed_ = false;
+        ++unlistedEntries_;
+    });
+    ForSubtreeEntries(physicsList_, node, &ListOrderLess, [this](ListEntry& e) {
+        e.unlisted = true;
+        ++unlistedEntries_;
+    });
+    // Between walks, a list that is mostly marks (a screen just freed) is compacted now, so the
+    // searches before the next walk need not pass over them.
+    if (walking_ == 0 && unlistedEntries_ > 1024 && unlistedEntries_ > processList_.size() / 2)
+        CompactLists();
+}
+
+void SceneTree::ProcessModeChanged(Node* node) {
+    // A subtree not listed yet reads its modes when it joins.
+    if (structureDirty_ || !node->listed_) return;
+    if (walking_ > 0) {
+        pendingModes_.emplace_back(node);
+        return;
+    }
+    ApplyProcessMode(node);
+}
+
+void SceneTree::ApplyProcessMode(Node* node) {
+    size_t at = SkipUnlisted(processList_, LowerBound(processList_, node, &ListOrderLess));
+    if (at == processList_.size() || processList_[at].node != node) {
         structureDirty_ = true;
         return;
     }
-    processList_.erase(processList_.begin() + static_cast<std::ptrdiff_t>(at),
-                       processList_.begin() + static_cast<std::ptrdiff_t>(end));
-    size_t pat = LowerBound(physicsList_, node);
-    size_t pend = pat;
-    while (pend < physicsList_.size() && inside(physicsList_[pend].node)) ++pend;
-    physicsList_.erase(physicsList_.begin() + static_cast<std::ptrdiff_t>(pat),
-                       physicsList_.begin() + static_cast<std::ptrdiff_t>(pend));
+    auto apply = [this](ListEntry& e) { e.canProcess = CanRunIn(InheritedMode(e.node)); };
+    ForSubtreeEntries(processList_, node, &ListOrderLess, apply);
+    ForSubtreeEntries(physicsList_, node, &ListOrderLess, apply);
 }
 
 // The flag changes in place, so this is safe during a walk. Finding the entry takes a search in tree
@@ -333,7 +456,7 @@ void SceneTree::WalkFlagChanged(Node* node) {
 }
 
 bool SceneTree::SetEntryFlags(Node* node, bool parentWalked) {
-    size_t at = LowerBound(processList_, node);
+    size_t at = SkipUnlisted(processList_, LowerBound(processList_, node, &ListOrderLess));
     if (at == processList_.size() || processList_[at].node != node) return false;
     ListEntry& e = processList_[at];
     e.walked = node->processOn_ && !node->resting_;
@@ -341,21 +464,21 @@ bool SceneTree::SetEntryFlags(Node* node, bool parentWalked) {
     return true;
 }
 
-// After a walk: nodes added during it join in place, and nodes found without a physics step leave
-// the physics list.
+// After a walk: nodes found without a physics step leave the physics list, and the mode changes
+// made during the walk reach the entries. Nodes added during it join before the next walk.
 void SceneTree::EndWalk() {
     if (--walking_ > 0) return;
     if (structureDirty_) {
-        pendingAdds_.clear();
+        pendingModes_.clear();
         return;
     }
     if (physicsDropped_) {
         physicsDropped_ = false;
-        std::erase_if(physicsList_, [](const ListEntry& e) { return e.node->noPhysicsStep_; });
+        std::erase_if(physicsList_, [](const ListEntry& e) { return !e.unlisted && e.node->noPhysicsStep_; });
     }
-    for (size_t i = 0; i < pendingAdds_.size() && !structureDirty_; ++i)
-        if (Node* n = pendingAdds_[i].Get(); n && n->tree_ == this) InsertSubtree(n);
-    pendingAdds_.clear();
+    for (size_t i = 0; i < pendingModes_.size() && !structureDirty_; ++i)
+        if (Node* n = pendingModes_[i].Get(); n && n->tree_ == this && n->listed_) ApplyProcessMode(n);
+    pendingModes_.clear();
 }
 
 void SceneTree::DispatchInput() {
@@ -365,7 +488,7 @@ void SceneTree::DispatchInput() {
     for (auto& ev : events) {
         for (auto& observe : inputObservers_) observe(*ev);
         if (interceptor_ && interceptor_(*ev)) continue;
-        if (structureDirty_) RebuildProcessList();
+        UpdateLists();
         // Deepest and last nodes first, as the topmost thing on screen gets the first say.
         ++walking_;
         for (size_t i = processList_.size(); i-- > 0;) {
@@ -455,13 +578,13 @@ void SceneTree::Step(double delta) {
     for (auto& h : preFrame_) h(delta);
     DispatchInput();
 
-    if (structureDirty_) RebuildProcessList();
+    UpdateLists();
     physicsAccum_ += delta;
     int ticks = 0;
     while (physicsAccum_ + 1e-9 >= kPhysicsStep && ticks < 8) {
         physicsAccum_ -= kPhysicsStep;
         ++ticks;
-        if (structureDirty_) RebuildProcessList();
+        UpdateLists();
         ++walking_;
         size_t n = physicsList_.size();
         for (size_t i = 0; i < n && i < physicsList_.size(); ++i) {
@@ -477,11 +600,12 @@ void SceneTree::Step(double delta) {
     // cannot snowball, but the part of a tick already accumulated is kept.
     if (ticks == 8 && physicsAccum_ >= kPhysicsStep) physicsAccum_ = std::fmod(physicsAccum_, kPhysicsStep);
 
-    if (structureDirty_) RebuildProcessList();
+    UpdateLists();
     // Entries may go stale as nodes change during the walk: each is checked (alive, still in this
     // tree) before its call. Nodes added during the walk join next frame.
-    // While the structure holds (nothing removed or regrouped since the walk began) every entry is
-    // a live node of this tree, so only the flags need reading.
+    // An entry not marked unlisted is a live node of this tree whose flags are kept up to date, so
+    // only they need reading; a node removed during the walk (even if put back elsewhere) is checked
+    // itself at its old place. The modes stay those the walk began with.
     ++walking_;
     size_t n = processList_.size();
     size_t i = 0;
@@ -504,9 +628,18 @@ void SceneTree::Step(double delta) {
             }
         }
         const ListEntry& e = processList_[i];
-        if (e.canProcess && e.walked) e.node->Process(scaled);
+        if (!e.canProcess) continue;
+        if (e.unlisted) {
+            if (!ObjectRegistry::Resolve(e.id) || e.node->tree_ != this || !e.node->processOn_ ||
+                e.node->resting_)
+                continue;
+        } else if (!e.walked) {
+            continue;
+        }
+        e.node->Process(scaled);
     }
-    // Once the structure changed, the flags in the entries may be stale: the nodes' own are read.
+    // Once the structure changed (a move among siblings, a pause), the flags in the entries may be
+    // stale: the nodes' own are read.
     for (; i < n && i < processList_.size(); ++i) {
         const ListEntry& e = processList_[i];
         if (!e.canProcess || !ObjectRegistry::Resolve(e.id) || e.node->tree_ != this || !e.node->processOn_ ||

@@ -156,14 +156,18 @@ public:
     Signal<> processFrame;
 
     // Internal notifications from nodes.
-    /// The process lists must be rebuilt whole (pause, processing modes, moves during a walk).
+    /// The process lists must be rebuilt whole (pause, moves among siblings, physics switches).
     void NotifyStructureChanged() { structureDirty_ = true; }
-    /// A node was attached under a listed parent: its subtree joins the lists in place (after the
-    /// walk under way, if any). Removal unlists the subtree while it is still linked in.
+    /// A node was attached: its subtree joins the lists before the next walk, merged in one pass with
+    /// the others added meanwhile. Removal unlists the subtree while it is still linked in; its
+    /// entries stay, marked, until the lists are compacted before the next walk.
     void SubtreeAdded(Node* node);
     void SubtreeRemoved(Node* node);
     /// A listed node's processing was switched or it began or stopped resting.
     void WalkFlagChanged(Node* node);
+    /// A node's processing mode changed: its subtree's entries are updated in place (after the walk
+    /// under way, if any, which keeps the modes it began with).
+    void ProcessModeChanged(Node* node);
     void PhysicsStepDropped() { physicsDropped_ = true; }
     void RegisterGroup(const std::string& group, Node* node);
     void UnregisterGroup(const std::string& group, Node* node);
@@ -178,7 +182,16 @@ private:
         // Fetched ahead of the walk: walked, or the child of a walked node (which reads its children,
         // as an area reads its shapes), warmBytes of it from its start.
         bool warm;
+        // Its node left the tree after it was listed: a walk under way checks the node itself before
+        // its call, and searches pass over the entry, whose node may be gone. Compacted before a walk.
+        bool unlisted;
         uint16_t warmBytes;
+    };
+    /// A subtree collected for the lists, not merged in yet: its entries in the scratch lists.
+    struct AddedRun {
+        Node* top;
+        size_t begin, end;
+        size_t physicsBegin, physicsEnd;
     };
     struct GroupData {
         std::vector<Node*> members;
@@ -187,11 +200,19 @@ private:
     /// The group's member list, sorted into tree order; null for an unknown group.
     std::vector<Node*>* SortedGroup(const std::string& group);
     void RebuildProcessList();
+    /// Before a walk: a rebuild when the structure changed, else unlisted entries dropped and
+    /// subtrees added since merged in.
+    void UpdateLists();
+    void MergeAdded();
+    void CompactLists();
     void CollectProcess(Node* n, ProcessMode inherited, bool parentWalked);
     /// Sets the walk flags of a listed node's entry (false when it has none).
     bool SetEntryFlags(Node* node, bool parentWalked);
     bool CanRunIn(ProcessMode m) const;
-    void InsertSubtree(Node* node);
+    /// Sets canProcess on the entries of a listed node's subtree from the modes they now inherit.
+    void ApplyProcessMode(Node* node);
+    /// Tree order as the lists' searches need it, without renumbering any node's siblings.
+    static bool ListOrderLess(const Node* a, const Node* b);
     void EndWalk();
     void DispatchInput();
     void StepTimers(double scaledDelta, double rawDelta);
@@ -208,13 +229,19 @@ private:
     std::string pendingScenePath_;
     bool hasPendingScene_ = false;
 
-    // Every node in tree order, and those with a physics step. Outside a walk every entry is a
+    // Every node in tree order, and those with a physics step. When a walk begins every entry is a
     // live node of this tree; during one, entries may go stale and are checked before each call.
+    // Between walks, entries of removed nodes are marked unlisted and nodes added wait in pendingAdds_.
     std::vector<ListEntry> processList_;
     std::vector<ListEntry> physicsList_;
     std::vector<ListEntry> insertScratch_;
     std::vector<ListEntry> insertPhysicsScratch_;
+    std::vector<ListEntry> mergeScratch_;
+    std::vector<ListEntry> mergePhysicsScratch_;
+    std::vector<AddedRun> addedRuns_;
     std::vector<Weak<Node>> pendingAdds_;
+    std::vector<Weak<Node>> pendingModes_;
+    size_t unlistedEntries_ = 0;  // entries marked unlisted in either list
     int walking_ = 0;
     bool structureDirty_ = true;
     bool physicsDropped_ = false;
