@@ -138,6 +138,17 @@ TEST_F(AreaTest, MovesAndResizesCountWithinTheFrame) {
     EXPECT_TRUE(a->GetOverlappingAreas().empty());
     a->GetShapes()[0]->position = {0, -300};
     EXPECT_EQ(a->GetOverlappingAreas(), std::vector<Area2D*>{b});
+    // A shape back on its area's own place, and then its area moved, is placed with the area.
+    a->GetShapes()[0]->position = {0, 0};
+    EXPECT_TRUE(a->GetOverlappingAreas().empty());
+    static_cast<Node2D*>(a->GetParent())->position = {0, 0};
+    EXPECT_EQ(a->GetOverlappingAreas(), std::vector<Area2D*>{b});
+    a->GetShapes()[0]->scale = {1, 40};
+    static_cast<Node2D*>(a->GetParent())->position = {0, 300};
+    EXPECT_EQ(a->GetOverlappingAreas(), std::vector<Area2D*>{b});
+    a->GetShapes()[0]->scale = {1, 1};
+    EXPECT_TRUE(a->GetOverlappingAreas().empty());
+    static_cast<Node2D*>(a->GetParent())->position = {0, 0};
 
     // After a frame, wherever things went, the lists agree again.
     bBody->position = {0, 2000};
@@ -481,5 +492,128 @@ TEST_F(AreaTest, RestingUnfindableAreaComesBackWhenItMatters) {
         EXPECT_TRUE(s->IsProcessing()) << c.name;
         log.push_back("x " + std::to_string(static_cast<int>(s->GetBounds().position.x)));
         EXPECT_EQ(log, c.expected) << c.name;
+    }
+}
+
+// A layer is listed in the space's cells only from the first query that looks for it: whatever
+// its areas did before (moved, grew past the cells, switched) must be found as it is then.
+TEST_F(AreaTest, LayersAreListedAtTheFirstQueryThatLooksForThem) {
+    using Change = std::function<void(Area2D*, Node2D*)>;
+    struct Case {
+        const char* name;
+        uint32_t firstMask;  // what A looks for first, a frame before it looks for layer 8
+        Change change;       // done to B (on layer 8) between the two queries
+        bool found;
+    };
+    const std::vector<Case> cases = {
+        {"never looked for, still", 1, [](Area2D*, Node2D*) {}, true},
+        {"never looked for, moved onto A", 1,
+         [](Area2D*, Node2D* h) {
+             h->position = {0, 0};
+         },
+         true},
+        {"never looked for, moved away", 1,
+         [](Area2D*, Node2D* h) {
+             h->position = {900, 0};
+         },
+         false},
+        {"never looked for, grown past the cells", 1,
+         [](Area2D* b, Node2D*) {
+             b->GetShapes()[0]->SetSize({40000, 40});
+         },
+         true},
+        {"never looked for, unfindable", 1, [](Area2D* b, Node2D*) { b->SetMonitorable(false); }, false},
+        {"never looked for, made findable", 1,
+         [](Area2D* b, Node2D*) { b->SetMonitorable(false), b->SetMonitorable(true); }, true},
+        {"never looked for, from another layer", 1, [](Area2D* b, Node2D*) { b->SetCollisionLayer(16); },
+         false},
+        {"looked for, moved onto A", 8,
+         [](Area2D*, Node2D* h) {
+             h->position = {0, 0};
+         },
+         true},
+        {"another bit of its layer looked for", 2, [](Area2D* b, Node2D*) { b->SetCollisionLayer(8 | 2); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SceneTree t;
+        auto* f = t.GetRoot()->Make<Node2D>("Field");
+        Area2D* a = AddRectArea("A", {0, 0}, {40, 40}, f);
+        a->SetCollisionMask(c.firstMask);
+        auto* holder = f->Make<Node2D>("Holder");
+        holder->position = {20, 0};
+        Area2D* b = AddRectArea("B", {0, 0}, {40, 40}, holder);
+        b->SetCollisionLayer(8);
+        AddRectArea("C", {10, 0}, {40, 40}, f);  // on layer 1, always in A's reach
+        t.Step(1.0 / 60);
+        a->GetOverlappingAreas();
+        t.Step(1.0 / 60);
+        c.change(b, holder);
+        t.Step(1.0 / 60);
+        a->SetCollisionMask(8 | 1);
+        EXPECT_EQ(Names(a->GetOverlappingAreas()),
+                  c.found ? std::vector<std::string>{"Holder", "C"} : std::vector<std::string>{"C"})
+            << c.name;
+    }
+}
+
+// An unfindable area rests while nobody listens: the count its signals keep of their lasting
+// connections must follow connecting, disconnecting, spent one-shots and freed owners.
+TEST_F(AreaTest, UnfindableAreaRestsExactlyWhileNobodyListens) {
+    using Act = std::function<void(Area2D * s, Node * other)>;
+    struct Case {
+        const char* name;
+        Act act;
+        bool resting;
+    };
+    auto noop = [](Area2D*) {};
+    const std::vector<Case> cases = {
+        {"nobody connected", [](Area2D*, Node*) {}, true},
+        {"connected by itself", [=](Area2D* s, Node*) { s->areaEntered.Connect(s, noop); }, false},
+        {"connected without owner", [=](Area2D* s, Node*) { s->areaExited.Connect(noop); }, false},
+        {"connected by itself, disconnected",
+         [=](Area2D* s, Node*) { s->areaEntered.Disconnect(s->areaEntered.Connect(s, noop)); }, true},
+        {"both connected, one disconnected",
+         [=](Area2D* s, Node*) {
+             s->areaEntered.Connect(noop);
+             s->areaExited.Disconnect(s->areaExited.Connect(s, noop));
+         },
+         false},
+        {"both connected, all disconnected",
+         [=](Area2D* s, Node*) {
+             s->areaEntered.Connect(noop);
+             s->areaEntered.Connect(s, noop);
+             s->areaExited.Connect(noop);
+             s->areaEntered.DisconnectAll();
+             s->areaExited.DisconnectAll();
+         },
+         true},
+        {"a one-shot spent",
+         [=](Area2D* s, Node*) {
+             s->areaEntered.ConnectOnce(noop, s->GetId());
+             s->areaEntered.Emit(s);
+         },
+         true},
+        {"a one-shot waiting", [=](Area2D* s, Node*) { s->areaEntered.ConnectOnce(noop, s->GetId()); },
+         false},
+        {"connected by another node", [=](Area2D* s, Node* o) { s->areaEntered.Connect(o, noop); }, false},
+        {"connected by another node, then freed",
+         [=](Area2D* s, Node* o) {
+             s->areaEntered.Connect(o, noop);
+             o->QueueFree();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SceneTree t;
+        auto* f = t.GetRoot()->Make<Node2D>("Field");
+        Area2D* s = AddRectArea("S", {0, 0}, {40, 40}, f);
+        s->SetMonitorable(false);
+        Node* other = f->Make<Node>("Other");
+        t.Step(1.0 / 60);
+        c.act(s, other);
+        t.Step(1.0 / 60);
+        t.Step(1.0 / 60);
+        EXPECT_EQ(s->IsResting(), c.resting) << c.name;
     }
 }
