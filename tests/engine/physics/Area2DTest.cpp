@@ -551,14 +551,15 @@ TEST_F(AreaTest, LayersAreListedAtTheFirstQueryThatLooksForThem) {
         c.change(b, holder);
         t.Step(1.0 / 60);
         a->SetCollisionMask(8 | 1);
-        EXPECT_EQ(Names(a->GetOverlappingAreas()),
-                  c.found ? std::vector<std::string>{"Holder", "C"} : std::vector<std::string>{"C"})
-            << c.name;
+        const std::vector<std::string> expected =
+            c.found ? std::vector<std::string>{"B", "C"} : std::vector<std::string>{"C"};
+        EXPECT_EQ(Names(a->GetOverlappingAreas()), expected) << c.name;
     }
 }
 
-// An unfindable area rests while nobody listens: the count its signals keep of their lasting
-// connections must follow connecting, disconnecting, spent one-shots and freed owners.
+// An unfindable area rests (is no longer placed) while nobody listens: the count its signals keep
+// of their lasting connections must follow connecting, disconnecting, spent one-shots and freed
+// owners.
 TEST_F(AreaTest, UnfindableAreaRestsExactlyWhileNobodyListens) {
     using Act = std::function<void(Area2D * s, Node * other)>;
     struct Case {
@@ -613,7 +614,34 @@ TEST_F(AreaTest, UnfindableAreaRestsExactlyWhileNobodyListens) {
         t.Step(1.0 / 60);
         c.act(s, other);
         t.Step(1.0 / 60);
+        // A resting area is not placed again: its bounds stay where they were.
+        const double before = s->GetBounds().position.x;
+        static_cast<Node2D*>(s->GetParent())->position.x = 100;
         t.Step(1.0 / 60);
-        EXPECT_EQ(s->IsResting(), c.resting) << c.name;
+        t.Step(1.0 / 60);
+        EXPECT_EQ(s->GetBounds().position.x, c.resting ? before : 80.0) << c.name;
     }
+}
+
+// Cells skip queries by the bins their boxes reached: boxes a hair apart or a hair over each
+// other, at a cell's or a bin's edge and beyond the grid, must still be told apart exactly.
+TEST_F(AreaTest, NearMissesAtCellAndBinEdges) {
+    const double edges[] = {128.0, 130.0, 127.0, 191.5, -4096.0, 9000.0};
+    const double gaps[] = {-0.001, 0.0, 0.001, 0.75, 1.5, 4.5};  // below zero: overlapping
+    for (double edge : edges)
+        for (double gap : gaps)
+            for (bool alongY : {false, true}) {
+                SceneTree t;
+                auto* f = t.GetRoot()->Make<Node2D>("Field");
+                // B ends at the edge, A begins gap past it; both 20 wide.
+                Vec2 bAt = alongY ? Vec2{300, edge - 10} : Vec2{edge - 10, 300};
+                Vec2 aAt = alongY ? Vec2{305, edge + gap + 10} : Vec2{edge + gap + 10, 305};
+                Area2D* b = AddRectArea("B", bAt, {20, 20}, f);
+                Area2D* a = AddRectArea("A", aAt, {20, 20}, f);
+                t.Step(1.0 / 60);
+                EXPECT_EQ(a->OverlapsArea(b), gap < 0)
+                    << "edge " << edge << " gap " << gap << " y " << alongY;
+                EXPECT_EQ(b->OverlapsArea(a), gap < 0)
+                    << "edge " << edge << " gap " << gap << " y " << alongY;
+            }
 }
