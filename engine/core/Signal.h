@@ -52,7 +52,7 @@ concept DynamicArg = requires(const T& t, const Value& v) {
 /// (the list, its entries, the shared slot) comes from the block pool, as short-lived nodes connect
 /// every frame; only a slot's own captures too big for std::function's buffer go to the heap.
 ///
-/// A holder that acts on being listened to derives from it and overrides Connected.
+/// A holder that acts on being listened to derives from it and overrides Connected and Dropped.
 template <typename... Args>
 class Signal : public SignalBase {
 public:
@@ -74,7 +74,7 @@ public:
         uint64_t id = NextConnectionId();
         s.slots.push_back(Entry{id, std::allocate_shared<Slot>(BlockAllocator<Slot>{}, std::move(slot)),
                                 owner, !owner.IsNull(), oneShot, true});
-        Connected();
+        Connected(owner);
         return Connection{id};
     }
     /// Connects on behalf of owner: the slot never runs after owner is gone.
@@ -87,12 +87,12 @@ public:
     void Disconnect(Connection c) final {
         if (!state_) return;
         for (auto& e : state_->slots)
-            if (e.id == c.id) e.alive = false;
+            if (e.id == c.id) Kill(e);
         Compact();
     }
     void DisconnectAll() {
         if (!state_) return;
-        for (auto& e : state_->slots) e.alive = false;
+        for (auto& e : state_->slots) Kill(e);
         Compact();
     }
     bool IsConnected(Connection c) const {
@@ -126,7 +126,7 @@ public:
                 e.alive = false;
                 continue;
             }
-            if (e.oneShot) e.alive = false;
+            if (e.oneShot) Kill(e);
             // Hold the callable itself: the slot may disconnect it, or free this signal, while it runs.
             std::shared_ptr<Slot> fn = e.fn;
             (*fn)(args...);
@@ -169,8 +169,11 @@ public:
     }
 
 protected:
-    /// Runs after each new connection (the slot is listed already); it must not emit.
-    virtual void Connected() {}
+    /// Run after each new connection (the slot is listed already) and when a live one is
+    /// disconnected or its one shot is spent, with the connection's owner (null for none); a
+    /// connection whose owner is freed is dropped without a call. Neither may emit.
+    virtual void Connected(ObjectId) {}
+    virtual void Dropped(ObjectId) {}
 
 private:
     /// Signals may carry any argument types; only those with a Value form can be used by name.
@@ -199,6 +202,11 @@ private:
         size_t sweepAt = 16;
         bool* destroyed = nullptr;  // the flag of the innermost emit under way
     };
+    void Kill(Entry& e) {
+        if (!e.alive) return;
+        e.alive = false;
+        Dropped(e.hasOwner ? e.owner : ObjectId{});
+    }
     static bool OwnerAlive(const Entry& e) {
         return !e.hasOwner || ObjectRegistry::Resolve(e.owner) != nullptr;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -92,6 +93,7 @@ Area2D::Area2D(std::string name) : Node2D(std::move(name)) {
 Area2D::~Area2D() {
     for (CollisionShape2D* s : shapes_) s->area_ = nullptr;
     shapes_.clear();
+    soleShape_ = nullptr;
     if (space_) {
         LeaveLists(false, false);
         space_->Remove(this);
@@ -104,12 +106,23 @@ void Area2D::OnEnterTree() {
     if (AreaSpace* s = AreaSpace::For(GetTree(), true)) s->Add(this);
 }
 
-void Area2D::AreaSignal::Connected() {
+bool Area2D::AreaSignal::Lasting(ObjectId owner) const {
+    return owner.IsNull() || owner == area_->GetId();
+}
+
+void Area2D::AreaSignal::Connected(ObjectId owner) {
+    if (Lasting(owner)) ++area_->lasting_;
+    area_->everConnected_ = true;
     area_->SetResting(false);
 }
 
+void Area2D::AreaSignal::Dropped(ObjectId owner) {
+    if (Lasting(owner)) --area_->lasting_;
+}
+
 bool Area2D::Listened() const {
-    return areaEntered.ConnectionCount() > 0 || areaExited.ConnectionCount() > 0;
+    if (lasting_ > 0) return true;
+    return everConnected_ && (areaEntered.ConnectionCount() > 0 || areaExited.ConnectionCount() > 0);
 }
 
 void Area2D::OnExitTree() {
@@ -120,12 +133,14 @@ void Area2D::OnExitTree() {
 
 void Area2D::AddShape(CollisionShape2D* s) {
     if (std::find(shapes_.begin(), shapes_.end(), s) == shapes_.end()) shapes_.push_back(s);
+    soleShape_ = shapes_.size() == 1 ? shapes_[0] : nullptr;
     s->area_ = this;
     ShapesChanged();
 }
 
 void Area2D::RemoveShape(CollisionShape2D* s) {
     std::erase(shapes_, s);
+    soleShape_ = shapes_.size() == 1 ? shapes_[0] : nullptr;
     s->area_ = nullptr;
     ShapesChanged();
 }
@@ -175,6 +190,31 @@ void Area2D::SetMonitorable(bool on) {
     if (!on) DropFromWatchers(true);
 }
 
+namespace {
+void FetchLines(const void* base, const void* from, const void* to) {
+    auto line = reinterpret_cast<uintptr_t>(from) & ~uintptr_t{63};
+    for (auto end = reinterpret_cast<uintptr_t>(to); line < end; line += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    __builtin_prefetch(base);  // the node's first line: its parent and kind
+}
+}  // namespace
+
+void Area2D::WarmOwn(const Area2D* a) {
+    if (a) FetchLines(a, &a->position, &a->soleWorld_);
+}
+
+void Area2D::WarmAround(const Area2D* a) {
+    if (!a) return;
+    // The parent is not read (it may be cold): its transform would sit where any 2D node's does,
+    // and a fetch of a wrong guess costs only the fetch.
+    const auto* at = reinterpret_cast<const char*>(a);
+    const ptrdiff_t transform = reinterpret_cast<const char*>(&a->position) - at;
+    if (const auto* p = reinterpret_cast<const char*>(a->GetParent()))
+        FetchLines(p, p + transform, p + sizeof(Node2D));
+    if (const CollisionShape2D* s = a->soleShape_)
+        FetchLines(s, &s->position, reinterpret_cast<const char*>(s) + sizeof(CollisionShape2D));
+}
+
 // Reads the processing mode settled by the last refresh.
 bool Area2D::CanMonitor() const {
     return space_ && enabled_ && monitoring_ && !switchedOff_;
@@ -182,14 +222,15 @@ bool Area2D::CanMonitor() const {
 
 void Area2D::ComputeWorldShapes() {
     world_.clear();
+    worldCount_ = 0;
     hasBounds_ = false;
     boundsExact_ = false;
     shapesDirty_ = false;
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    for (CollisionShape2D* s : shapes_) {
+    for (CollisionShape2D* s : Shapes()) {
         if (s->disabled_) continue;
-        // RefreshPlacement has just checked every enabled shape's transform.
-        const Transform2D& t = s->LastGlobalTransform();
+        // RefreshPlacement has just checked every enabled shape's transform (or the area's).
+        const Transform2D& t = s->onArea_ ? LastGlobalTransform() : s->LastGlobalTransform();
         s->placedStamp_ = s->lastStamp_;
         WorldShape w;
         w.centre = t.origin;
@@ -215,10 +256,17 @@ void Area2D::ComputeWorldShapes() {
             minX = std::min(minX, x0), maxX = std::max(maxX, x1);
             minY = std::min(minY, y0), maxY = std::max(maxY, y1);
         }
-        world_.push_back(w);
+        // The first one waits inline; a second moves both to the list.
+        if (worldCount_ == 0) {
+            soleWorld_ = w;
+        } else {
+            if (worldCount_ == 1) world_.push_back(soleWorld_);
+            world_.push_back(w);
+        }
+        ++worldCount_;
     }
     bounds_ = hasBounds_ ? Rect2(minX, minY, maxX - minX, maxY - minY) : Rect2();
-    boundsExact_ = world_.size() == 1 && !world_[0].circle && world_[0].u.y == 0.0 && world_[0].v.x == 0.0;
+    boundsExact_ = worldCount_ == 1 && !soleWorld_.circle && soleWorld_.u.y == 0.0 && soleWorld_.v.x == 0.0;
 }
 
 bool Area2D::SettleAndCheckMoved() {
@@ -234,10 +282,20 @@ bool Area2D::SettleAndCheckMoved() {
     // Each shape's stamp covers the whole chain above it, this area included; any other change to
     // the shapes (added, removed, switched, resized) marks them dirty. Every shape is looked at, so
     // ComputeWorldShapes can read the transforms left behind.
+    // A shape placed exactly on its area (the usual case) takes the area's transform and stamp
+    // rather than walking the chain once more; stamps are unique to the node remade, so switching
+    // between the two kinds of stamp reads as a move too.
     bool moved = shapesDirty_;
-    for (CollisionShape2D* s : shapes_) {
+    uint64_t ownStamp = 0;
+    for (CollisionShape2D* s : Shapes()) {
         if (s->disabled_) continue;
-        s->CachedGlobalTransform(s->lastStamp_);
+        s->onArea_ = s->position == Vec2{} && s->rotation == 0.0 && s->scale == Vec2{1.0, 1.0};
+        if (s->onArea_) {
+            if (ownStamp == 0) CachedGlobalTransform(ownStamp);
+            s->lastStamp_ = ownStamp;
+        } else {
+            s->CachedGlobalTransform(s->lastStamp_);
+        }
         if (s->placedStamp_ != s->lastStamp_) moved = true;
     }
     return moved;
@@ -256,8 +314,8 @@ void Area2D::RefreshPlacement() {
 }
 
 bool Area2D::ShapesOverlap(const Area2D& o) const {
-    for (const WorldShape& a : world_)
-        for (const WorldShape& b : o.world_) {
+    for (const WorldShape& a : World())
+        for (const WorldShape& b : o.World()) {
             Vec2 d = b.centre - a.centre;
             if (a.circle && b.circle) {
                 double r = a.radius + b.radius;

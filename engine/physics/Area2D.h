@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Signal.h"
@@ -73,17 +74,19 @@ public:
 
     void Process(double delta) final;
 
-    /// An area's signals: a connection wakes the area if it rests.
+    /// An area's signals: a connection wakes the area if it rests. The area counts the
+    /// connections that last as long as it does unless disconnected (ownerless or owned by the
+    /// area), so its step can tell it is listened to without reading the connection lists.
     class AreaSignal final : public Signal<Area2D*> {
     public:
         explicit AreaSignal(Area2D* area) : area_(area) {}
 
     private:
-        void Connected() override;
+        void Connected(ObjectId owner) override;
+        void Dropped(ObjectId owner) override;
+        bool Lasting(ObjectId owner) const;
         Area2D* area_;
     };
-    AreaSignal areaEntered{this};
-    AreaSignal areaExited{this};
 
 protected:
     void OnEnterTree() override;
@@ -107,6 +110,18 @@ private:
         bool announced;  // areaEntered was raised for it, so its end raises areaExited
     };
 
+    /// Fetch ahead what a check of the area's placement reads: the area's own lines, and (once
+    /// those are in) its parent's and its sole shape's.
+    static void WarmOwn(const Area2D* a);
+    static void WarmAround(const Area2D* a);
+    std::span<CollisionShape2D* const> Shapes() const {
+        return soleShape_ ? std::span<CollisionShape2D* const>(&soleShape_, 1)
+                          : std::span<CollisionShape2D* const>(shapes_);
+    }
+    std::span<const WorldShape> World() const {
+        return worldCount_ == 1 ? std::span<const WorldShape>(&soleWorld_, 1)
+                                : std::span<const WorldShape>(world_.data(), worldCount_);
+    }
     void AddShape(CollisionShape2D* s);
     void RemoveShape(CollisionShape2D* s);
     void ShapesChanged();
@@ -124,33 +139,45 @@ private:
     void DropOwnContacts(bool ownSignals);
     void DropFromWatchers(bool notify);
 
+    // What the per-frame step reads comes first, right after the node's transform, so the lines
+    // the frame walk fetches ahead hold all of it; lists and signals follow.
     bool enabled_ = true;
     bool monitoring_ = true;
     bool monitorable_ = true;
-    uint32_t layer_ = 1;
-    uint32_t mask_ = 1;
-
-    std::vector<CollisionShape2D*> shapes_;
-    std::vector<WorldShape> world_;
-    Rect2 bounds_;
     bool hasBounds_ = false;
     bool boundsExact_ = false;  // one upright rectangle: the bounds are the shape
-
-    AreaSpace* space_ = nullptr;
-    uint32_t slot_ = 0;
-    uint64_t serial_ = 0;
-    uint64_t refreshFrame_ = UINT64_MAX;
-    uint64_t modeEpoch_ = 0;  // the process-mode epoch switchedOff_ was settled in, 0 for none
-
-    // What this area has reported through its signals, and the areas that have this one among their
-    // contacts; both change with every contact, so their room comes from the shared list pool.
-    std::vector<Contact, PoolAllocator<Contact>> contacts_;
-    std::vector<Area2D*, PoolAllocator<Area2D*>> watchers_;
     bool shapesDirty_ = true;
     bool switchedOff_ = false;  // a disabled processing mode, as of the last refresh
     bool updating_ = false;     // inside UpdateContacts
-    bool parked_ = false;       // processing switched off by SetEnabled(false)
+    uint32_t layer_ = 1;
+    uint32_t mask_ = 1;
+    uint32_t slot_ = 0;
+    uint32_t worldCount_ = 0;     // enabled shapes at the last placement
+    uint32_t lasting_ = 0;        // lasting connections of both signals
+    bool parked_ = false;         // processing switched off by SetEnabled(false)
+    bool everConnected_ = false;  // its signals had a connection once: only then are they read
+    AreaSpace* space_ = nullptr;
+    // Most areas have one shape, kept here as well as in the list (and its world shape too), so a
+    // step reads no list of its own.
+    CollisionShape2D* soleShape_ = nullptr;  // the shape when there is exactly one
+    uint64_t serial_ = 0;
+    uint64_t refreshFrame_ = UINT64_MAX;
+    uint64_t modeEpoch_ = 0;  // the process-mode epoch switchedOff_ was settled in, 0 for none
+    // What this area has reported through its signals, and the areas that have this one among their
+    // contacts; both change with every contact, so their room comes from the shared list pool.
+    std::vector<Contact, PoolAllocator<Contact>> contacts_;
+    Rect2 bounds_;
+    WorldShape soleWorld_;  // the world shape when there is exactly one
 
+    std::vector<CollisionShape2D*> shapes_;
+    std::vector<WorldShape> world_;  // all of them when there are more
+    std::vector<Area2D*, PoolAllocator<Area2D*>> watchers_;
+
+public:
+    AreaSignal areaEntered{this};
+    AreaSignal areaExited{this};
+
+private:
     // Working lists of queries and contact updates are shared by all areas, so one area's first
     // contact costs no allocation; an update that raises signals holds its own set while a handler
     // may start another.

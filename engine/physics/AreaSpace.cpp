@@ -39,7 +39,8 @@ void ClearEntry(float* x0, float* y0, float* x1, float* y1, uint32_t* slot, size
 }
 }  // namespace
 
-void AreaSpace::Grid::Add(Cell& cell, uint32_t slot, float x0, float y0, float x1, float y1) {
+void AreaSpace::Grid::Add(Cell& cell, uint32_t slot, float x0, float y0, float x1, float y1, uint32_t xBins,
+                          uint32_t yBins) {
     if (cell.count == cell.room * CellBlock::kSize) {
         uint32_t room = cell.room == 0 ? 1 : cell.room * 2;
         size_t cls = static_cast<size_t>(std::countr_zero(room));
@@ -65,6 +66,8 @@ void AreaSpace::Grid::Add(Cell& cell, uint32_t slot, float x0, float y0, float x
     block.x0[k] = x0, block.y0[k] = y0, block.x1[k] = x1, block.y1[k] = y1;
     block.slot[k] = slot;
     ++cell.count;
+    cell.xBins |= xBins;
+    cell.yBins |= yBins;
 }
 
 // The last entry takes the place of the erased one.
@@ -95,6 +98,7 @@ void AreaSpace::Grid::Erase(Cell& cell, uint32_t slot) {
         block.slot[k] = lastBlock.slot[lk];
         ClearEntry(lastBlock.x0, lastBlock.y0, lastBlock.x1, lastBlock.y1, lastBlock.slot, lk);
         cell.count = last;
+        if (last == 0) cell.xBins = cell.yBins = 0;
         return;
     }
 }
@@ -221,12 +225,19 @@ void AreaSpace::Rebin(Area2D* area) {
     const Rect2& b = area->bounds_;
     Vec2 step = r.listed ? b.position - r.bounds.position : Vec2{};
     r.bounds = b;
+    // Nobody has looked for its layer yet: the first query that does lists it.
+    if (!(r.layer & sought_)) return;
     // Still inside the box it was listed with: every cell it touches already lists it.
     if (r.listed && b.position.x >= r.fat.position.x && b.position.y >= r.fat.position.y &&
         b.position.x + b.size.x <= r.fat.position.x + r.fat.size.x &&
         b.position.y + b.size.y <= r.fat.position.y + r.fat.size.y)
         return;
     Unlist(r, slot);
+    List(r, slot, step);
+}
+
+void AreaSpace::List(Record& r, uint32_t slot, Vec2 step) {
+    const Rect2& b = r.bounds;
     r.listed = true;
     // Grown ahead of a steady mover (a shot, a walker), so it crosses its box less often.
     Vec2 lead = step * kLead;
@@ -256,8 +267,12 @@ void AreaSpace::Rebin(Area2D* area) {
     float ex0 = static_cast<float>(r.fat.position.x - 1.0), ey0 = static_cast<float>(r.fat.position.y - 1.0);
     float ex1 = static_cast<float>(r.fat.position.x + r.fat.size.x + 1.0);
     float ey1 = static_cast<float>(r.fat.position.y + r.fat.size.y + 1.0);
+    const double fx0 = r.fat.position.x, fx1 = r.fat.position.x + r.fat.size.x;
+    const double fy0 = r.fat.position.y, fy1 = r.fat.position.y + r.fat.size.y;
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) grid.Add(grid.At(x, y), slot, ex0, ey0, ex1, ey1);
+        for (int x = x0; x <= x1; ++x)
+            grid.Add(grid.At(x, y), slot, ex0, ey0, ex1, ey1, Bins(fx0, fx1, CellStartX(x)),
+                     Bins(fy0, fy1, CellStartY(y)));
 }
 
 uint32_t AreaSpace::GridFor(uint32_t layer) {
@@ -319,14 +334,32 @@ void AreaSpace::PrepareQuery() {
     syncedFrame_ = frame;
     // Refreshing re-lists areas but never adds or removes records, and a refreshed area stays
     // findable (or is swapped out behind the index), so the walk stays valid.
+    // The areas that have not stepped yet are cold (thousands of shots at the frame's first
+    // query), so the walk fetches ahead in two stages: an area's own lines, then, once those are
+    // in, the lines of its parent and its shape that the check of its placement reads.
+    constexpr size_t kAhead = 8;
     for (size_t i = 0; i < active_.size(); ++i) {
+        if (i + 2 * kAhead < active_.size()) Area2D::WarmOwn(records_[active_[i + 2 * kAhead]].area);
+        if (i + kAhead < active_.size()) Area2D::WarmAround(records_[active_[i + kAhead]].area);
         Area2D* a = records_[active_[i]].area;
         if (a && a->refreshFrame_ != frame) a->RefreshPlacement();
     }
 }
 
+void AreaSpace::Seek(uint32_t mask) {
+    uint32_t fresh = mask & ~sought_;
+    sought_ |= mask;
+    // Every findable area has been placed this frame (the query's catch-up ran): its record holds
+    // its bounds.
+    for (uint32_t slot : active_) {
+        Record& r = records_[slot];
+        if ((r.layer & fresh) && !r.listed && r.area && r.area->hasBounds_) List(r, slot, Vec2{});
+    }
+}
+
 void AreaSpace::Candidates(const Rect2& box, uint32_t mask, const Area2D* self, std::vector<Candidate>& out) {
     out.clear();
+    if (mask & ~sought_) Seek(mask);
     if (++stamp_ == 0) {
         for (auto& r : records_) r.stamp = 0;
         stamp_ = 1;
@@ -348,10 +381,23 @@ void AreaSpace::Candidates(const Rect2& box, uint32_t mask, const Area2D* self, 
     float bx0 = static_cast<float>(box.position.x - 1.0), by0 = static_cast<float>(box.position.y - 1.0);
     float bx1 = static_cast<float>(box.position.x + box.size.x + 1.0);
     float by1 = static_cast<float>(box.position.y + box.size.y + 1.0);
+    // The box's bins in the first and last column and row it covers; those between it covers
+    // whole.
+    const double qx0 = box.position.x, qx1 = box.position.x + box.size.x;
+    const double qy0 = box.position.y, qy1 = box.position.y + box.size.y;
+    const uint32_t xFirst = Bins(qx0, qx1, CellStartX(x0)), xLast = Bins(qx0, qx1, CellStartX(x1));
+    const uint32_t yFirst = Bins(qy0, qy1, CellStartY(y0)), yLast = Bins(qy0, qy1, CellStartY(y1));
     for (auto& grid : grids_) {
         if (!(grid->layer & mask)) continue;
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) grid->ForEachMeeting(grid->At(x, y), bx0, by0, bx1, by1, take);
+        for (int y = y0; y <= y1; ++y) {
+            uint32_t yBins = y == y0 ? yFirst : y == y1 ? yLast : ~uint32_t{0};
+            for (int x = x0; x <= x1; ++x) {
+                uint32_t xBins = x == x0 ? xFirst : x == x1 ? xLast : ~uint32_t{0};
+                const Cell& cell = grid->At(x, y);
+                if ((cell.xBins & xBins) && (cell.yBins & yBins))
+                    grid->ForEachMeeting(cell, bx0, by0, bx1, by1, take);
+            }
+        }
     }
 }
 

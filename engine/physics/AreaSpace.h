@@ -16,7 +16,9 @@ class SceneTree;
 /// that every query looks at. Only areas that can be found (enabled and monitorable) are listed and
 /// refreshed by the space. Each layer value has a grid of its own, so a query walks only the grids
 /// its mask meets, and cells keep each area's listed box, so far areas are passed over without
-/// touching their records.
+/// touching their records. A layer no query has looked for yet is not listed in cells at all (its
+/// areas only keep their bounds in their records): the first query whose mask meets it lists them,
+/// so areas that are only ever the askers (shots) cost no cell upkeep.
 class AreaSpace {
 public:
     static constexpr double kCellSize = 64.0;
@@ -89,18 +91,36 @@ private:
         float x0[kSize], y0[kSize], x1[kSize], y1[kSize];
         uint32_t slot[kSize];
     };
+    // A cell also marks which of its 32 columns and 32 rows (kBin wide) the listed boxes reached
+    // since it was last empty (a box beyond the cell marks the edge), so a query that misses them
+    // all (a shot flying between two lanes that share a row of cells) reads none of its blocks.
+    // The marks are made from the listed boxes before their rounding to float, and the query's
+    // from its own box, so they are exact where the entries are not.
+    static constexpr int kBins = 32;
+    static constexpr double kBin = kCellSize / kBins;
     struct Cell {
         uint32_t base = 0;  // first block of its run
         uint32_t room = 0;  // blocks in its run
         uint32_t count = 0;
+        uint32_t xBins = 0, yBins = 0;
     };
+    /// The bins of a cell starting at start that the span from lo to hi reaches (all for NaN).
+    static uint32_t Bins(double lo, double hi, double start) {
+        double l = (lo - start) * (1.0 / kBin), h = (hi - start) * (1.0 / kBin);
+        int b0 = !(l >= 0) ? 0 : l >= kBins - 1 ? kBins - 1 : static_cast<int>(l);
+        int b1 = !(h < kBins - 1) ? kBins - 1 : h < 0 ? 0 : static_cast<int>(h);
+        return b1 < b0 ? 0 : static_cast<uint32_t>((uint64_t{2} << b1) - 1) & ~((uint32_t{1} << b0) - 1);
+    }
+    static double CellStartX(int x) { return kOriginX + x * kCellSize; }
+    static double CellStartY(int y) { return kOriginY + y * kCellSize; }
     struct Grid {
         uint32_t layer = 0;
         std::vector<Cell> cells;
         std::vector<CellBlock> blocks;
         std::vector<std::vector<uint32_t>> freeRuns;  // bases of unused runs, by log2 of length
         Cell& At(int x, int y) { return cells[static_cast<size_t>(y) * kCellsX + x]; }
-        void Add(Cell& cell, uint32_t slot, float x0, float y0, float x1, float y1);
+        void Add(Cell& cell, uint32_t slot, float x0, float y0, float x1, float y1, uint32_t xBins,
+                 uint32_t yBins);
         void Erase(Cell& cell, uint32_t slot);
         /// Calls take(slot) for each entry of the cell whose box meets the given one (strictly).
         template <typename Take>
@@ -110,6 +130,10 @@ private:
     static int CellX(double x);
     static int CellY(double y);
     void Unlist(Record& r, uint32_t slot);
+    /// Lists a placed, unlisted area in the cells (or on the big list) of its bounds, grown ahead by step.
+    void List(Record& r, uint32_t slot, Vec2 step);
+    /// Lists the placed areas of layers the mask looks for first.
+    void Seek(uint32_t mask);
     void SetActive(uint32_t slot, bool on);
 
     SceneTree* tree_;
@@ -121,6 +145,7 @@ private:
     std::vector<uint32_t> dirty_;
     uint64_t syncedFrame_ = UINT64_MAX;
     uint32_t stamp_ = 0;
+    uint32_t sought_ = 0;  // the layer bits some query's mask has met
     size_t live_ = 0;
 };
 

@@ -59,6 +59,7 @@ private:
     Area2D* area_ = nullptr;    // the parent area while in the tree
     uint64_t lastStamp_ = 0;    // its transform stamp at its area's latest look
     uint64_t placedStamp_ = 0;  // and at its area's last placement: equal, nothing in its chain moved
+    bool onArea_ = false;       // placed exactly on its area at that look: lastStamp_ is the area's
 };
 
 }  // namespace eng

@@ -138,6 +138,17 @@ TEST_F(AreaTest, MovesAndResizesCountWithinTheFrame) {
     EXPECT_TRUE(a->GetOverlappingAreas().empty());
     a->GetShapes()[0]->position = {0, -300};
     EXPECT_EQ(a->GetOverlappingAreas(), std::vector<Area2D*>{b});
+    // A shape back on its area's own place, and then its area moved, is placed with the area.
+    a->GetShapes()[0]->position = {0, 0};
+    EXPECT_TRUE(a->GetOverlappingAreas().empty());
+    static_cast<Node2D*>(a->GetParent())->position = {0, 0};
+    EXPECT_EQ(a->GetOverlappingAreas(), std::vector<Area2D*>{b});
+    a->GetShapes()[0]->scale = {1, 40};
+    static_cast<Node2D*>(a->GetParent())->position = {0, 300};
+    EXPECT_EQ(a->GetOverlappingAreas(), std::vector<Area2D*>{b});
+    a->GetShapes()[0]->scale = {1, 1};
+    EXPECT_TRUE(a->GetOverlappingAreas().empty());
+    static_cast<Node2D*>(a->GetParent())->position = {0, 0};
 
     // After a frame, wherever things went, the lists agree again.
     bBody->position = {0, 2000};
@@ -482,4 +493,155 @@ TEST_F(AreaTest, RestingUnfindableAreaComesBackWhenItMatters) {
         log.push_back("x " + std::to_string(static_cast<int>(s->GetBounds().position.x)));
         EXPECT_EQ(log, c.expected) << c.name;
     }
+}
+
+// A layer is listed in the space's cells only from the first query that looks for it: whatever
+// its areas did before (moved, grew past the cells, switched) must be found as it is then.
+TEST_F(AreaTest, LayersAreListedAtTheFirstQueryThatLooksForThem) {
+    using Change = std::function<void(Area2D*, Node2D*)>;
+    struct Case {
+        const char* name;
+        uint32_t firstMask;  // what A looks for first, a frame before it looks for layer 8
+        Change change;       // done to B (on layer 8) between the two queries
+        bool found;
+    };
+    const std::vector<Case> cases = {
+        {"never looked for, still", 1, [](Area2D*, Node2D*) {}, true},
+        {"never looked for, moved onto A", 1,
+         [](Area2D*, Node2D* h) {
+             h->position = {0, 0};
+         },
+         true},
+        {"never looked for, moved away", 1,
+         [](Area2D*, Node2D* h) {
+             h->position = {900, 0};
+         },
+         false},
+        {"never looked for, grown past the cells", 1,
+         [](Area2D* b, Node2D*) {
+             b->GetShapes()[0]->SetSize({40000, 40});
+         },
+         true},
+        {"never looked for, unfindable", 1, [](Area2D* b, Node2D*) { b->SetMonitorable(false); }, false},
+        {"never looked for, made findable", 1,
+         [](Area2D* b, Node2D*) { b->SetMonitorable(false), b->SetMonitorable(true); }, true},
+        {"never looked for, from another layer", 1, [](Area2D* b, Node2D*) { b->SetCollisionLayer(16); },
+         false},
+        {"looked for, moved onto A", 8,
+         [](Area2D*, Node2D* h) {
+             h->position = {0, 0};
+         },
+         true},
+        {"another bit of its layer looked for", 2, [](Area2D* b, Node2D*) { b->SetCollisionLayer(8 | 2); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SceneTree t;
+        auto* f = t.GetRoot()->Make<Node2D>("Field");
+        Area2D* a = AddRectArea("A", {0, 0}, {40, 40}, f);
+        a->SetCollisionMask(c.firstMask);
+        auto* holder = f->Make<Node2D>("Holder");
+        holder->position = {20, 0};
+        Area2D* b = AddRectArea("B", {0, 0}, {40, 40}, holder);
+        b->SetCollisionLayer(8);
+        AddRectArea("C", {10, 0}, {40, 40}, f);  // on layer 1, always in A's reach
+        t.Step(1.0 / 60);
+        a->GetOverlappingAreas();
+        t.Step(1.0 / 60);
+        c.change(b, holder);
+        t.Step(1.0 / 60);
+        a->SetCollisionMask(8 | 1);
+        const std::vector<std::string> expected =
+            c.found ? std::vector<std::string>{"B", "C"} : std::vector<std::string>{"C"};
+        EXPECT_EQ(Names(a->GetOverlappingAreas()), expected) << c.name;
+    }
+}
+
+// An unfindable area rests (is no longer placed) while nobody listens: the count its signals keep
+// of their lasting connections must follow connecting, disconnecting, spent one-shots and freed
+// owners.
+TEST_F(AreaTest, UnfindableAreaRestsExactlyWhileNobodyListens) {
+    using Act = std::function<void(Area2D * s, Node * other)>;
+    struct Case {
+        const char* name;
+        Act act;
+        bool resting;
+    };
+    auto noop = [](Area2D*) {};
+    const std::vector<Case> cases = {
+        {"nobody connected", [](Area2D*, Node*) {}, true},
+        {"connected by itself", [=](Area2D* s, Node*) { s->areaEntered.Connect(s, noop); }, false},
+        {"connected without owner", [=](Area2D* s, Node*) { s->areaExited.Connect(noop); }, false},
+        {"connected by itself, disconnected",
+         [=](Area2D* s, Node*) { s->areaEntered.Disconnect(s->areaEntered.Connect(s, noop)); }, true},
+        {"both connected, one disconnected",
+         [=](Area2D* s, Node*) {
+             s->areaEntered.Connect(noop);
+             s->areaExited.Disconnect(s->areaExited.Connect(s, noop));
+         },
+         false},
+        {"both connected, all disconnected",
+         [=](Area2D* s, Node*) {
+             s->areaEntered.Connect(noop);
+             s->areaEntered.Connect(s, noop);
+             s->areaExited.Connect(noop);
+             s->areaEntered.DisconnectAll();
+             s->areaExited.DisconnectAll();
+         },
+         true},
+        {"a one-shot spent",
+         [=](Area2D* s, Node*) {
+             s->areaEntered.ConnectOnce(noop, s->GetId());
+             s->areaEntered.Emit(s);
+         },
+         true},
+        {"a one-shot waiting", [=](Area2D* s, Node*) { s->areaEntered.ConnectOnce(noop, s->GetId()); },
+         false},
+        {"connected by another node", [=](Area2D* s, Node* o) { s->areaEntered.Connect(o, noop); }, false},
+        {"connected by another node, then freed",
+         [=](Area2D* s, Node* o) {
+             s->areaEntered.Connect(o, noop);
+             o->QueueFree();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SceneTree t;
+        auto* f = t.GetRoot()->Make<Node2D>("Field");
+        Area2D* s = AddRectArea("S", {0, 0}, {40, 40}, f);
+        s->SetMonitorable(false);
+        Node* other = f->Make<Node>("Other");
+        t.Step(1.0 / 60);
+        c.act(s, other);
+        t.Step(1.0 / 60);
+        // A resting area is not placed again: its bounds stay where they were.
+        const double before = s->GetBounds().position.x;
+        static_cast<Node2D*>(s->GetParent())->position.x = 100;
+        t.Step(1.0 / 60);
+        t.Step(1.0 / 60);
+        EXPECT_EQ(s->GetBounds().position.x, c.resting ? before : 80.0) << c.name;
+    }
+}
+
+// Cells skip queries by the bins their boxes reached: boxes a hair apart or a hair over each
+// other, at a cell's or a bin's edge and beyond the grid, must still be told apart exactly.
+TEST_F(AreaTest, NearMissesAtCellAndBinEdges) {
+    const double edges[] = {128.0, 130.0, 127.0, 191.5, -4096.0, 9000.0};
+    const double gaps[] = {-0.001, 0.0, 0.001, 0.75, 1.5, 4.5};  // below zero: overlapping
+    for (double edge : edges)
+        for (double gap : gaps)
+            for (bool alongY : {false, true}) {
+                SceneTree t;
+                auto* f = t.GetRoot()->Make<Node2D>("Field");
+                // B ends at the edge, A begins gap past it; both 20 wide.
+                Vec2 bAt = alongY ? Vec2{300, edge - 10} : Vec2{edge - 10, 300};
+                Vec2 aAt = alongY ? Vec2{305, edge + gap + 10} : Vec2{edge + gap + 10, 305};
+                Area2D* b = AddRectArea("B", bAt, {20, 20}, f);
+                Area2D* a = AddRectArea("A", aAt, {20, 20}, f);
+                t.Step(1.0 / 60);
+                EXPECT_EQ(a->OverlapsArea(b), gap < 0)
+                    << "edge " << edge << " gap " << gap << " y " << alongY;
+                EXPECT_EQ(b->OverlapsArea(a), gap < 0)
+                    << "edge " << edge << " gap " << gap << " y " << alongY;
+            }
 }
