@@ -242,6 +242,7 @@ void SceneTree::RebuildProcessList() {
     pendingAdds_.clear();
     pendingModes_.clear();
     unlistedEntries_ = 0;
+    firstUnlisted_ = firstPhysicsUnlisted_ = SIZE_MAX;
     structureDirty_ = false;
     physicsDropped_ = false;
 }
@@ -306,27 +307,44 @@ void ForSubtreeEntries(List& list, const Node* node, Less less, Fn&& fn) {
     }
 }
 
-// Writes list's listed entries into out with each run's added entries where its subtree falls in
-// tree order: one pass, however many subtrees joined. `runs` are in tree order.
+// Drops list's unlisted entries (none lie before `from`) and puts each run's added entries where its
+// subtree falls in tree order, in place: entries before the first change are not moved, so a node
+// added near the end of the tree costs little, and many subtrees cost one pass. `runs` are in tree
+// order.
 template <typename Entry, typename Runs, typename Range, typename Less>
-void MergeRuns(std::vector<Entry>& list, std::vector<Entry>& out, const std::vector<Entry>& added,
-               const Runs& runs, Range range, Less less) {
-    out.resize(list.size() + added.size());
-    size_t n = 0, from = 0;
-    auto keep = [&](size_t to) {
-        for (; from < to; ++from)
-            if (!list[from].unlisted) out[n++] = list[from];
-    };
+void MergeRuns(std::vector<Entry>& list, size_t from, const std::vector<Entry>& added, const Runs& runs,
+               Range range, Less less, std::vector<size_t>& places) {
+    if (from < list.size())
+        list.erase(std::remove_if(list.begin() + static_cast<std::ptrdiff_t>(from), list.end(),
+                                  [](const Entry& e) { return e.unlisted; }),
+                   list.end());
+    places.clear();
+    size_t total = 0, last = 0;
     for (const auto& run : runs) {
         auto [begin, end] = range(run);
-        if (begin == end) continue;
-        // Runs' places only grow; between two listed entries, any place among unlisted ones will do.
-        keep(std::max(from, LowerBound(list, run.top, less)));
-        for (size_t i = begin; i < end; ++i) out[n++] = added[i];
+        // Runs' places only grow.
+        if (begin != end) last = std::max(last, LowerBound(list, run.top, less));
+        places.push_back(last);
+        total += end - begin;
     }
-    keep(list.size());
-    out.resize(n);
-    list.swap(out);
+    if (total == 0) return;
+    size_t src = list.size();
+    list.resize(src + total);
+    size_t dst = src + total;
+    for (size_t r = runs.size(); r-- > 0;) {
+        auto [begin, end] = range(runs[r]);
+        if (begin == end) continue;
+        size_t at = places[r];
+        std::move_backward(list.begin() + static_cast<std::ptrdiff_t>(at),
+                           list.begin() + static_cast<std::ptrdiff_t>(src),
+                           list.begin() + static_cast<std::ptrdiff_t>(dst));
+        dst -= src - at;
+        src = at;
+        dst -= end - begin;
+        std::copy(added.begin() + static_cast<std::ptrdiff_t>(begin),
+                  added.begin() + static_cast<std::ptrdiff_t>(end),
+                  list.begin() + static_cast<std::ptrdiff_t>(dst));
+    }
 }
 }  // namespace
 
@@ -342,9 +360,15 @@ void SceneTree::UpdateLists() {
 
 void SceneTree::CompactLists() {
     auto unlisted = [](const ListEntry& e) { return e.unlisted; };
-    std::erase_if(processList_, unlisted);
-    std::erase_if(physicsList_, unlisted);
+    auto drop = [&](std::vector<ListEntry>& list, size_t from) {
+        if (from < list.size())
+            list.erase(std::remove_if(list.begin() + static_cast<std::ptrdiff_t>(from), list.end(), unlisted),
+                       list.end());
+    };
+    drop(processList_, firstUnlisted_);
+    drop(physicsList_, firstPhysicsUnlisted_);
     unlistedEntries_ = 0;
+    firstUnlisted_ = firstPhysicsUnlisted_ = SIZE_MAX;
 }
 
 void SceneTree::MergeAdded() {
@@ -372,20 +396,21 @@ void SceneTree::MergeAdded() {
     std::sort(addedRuns_.begin(), addedRuns_.end(),
               [](const AddedRun& a, const AddedRun& b) { return ListOrderLess(a.top, b.top); });
     MergeRuns(
-        processList_, mergeScratch_, insertScratch_, addedRuns_,
+        processList_, unlistedEntries_ ? firstUnlisted_ : SIZE_MAX, insertScratch_, addedRuns_,
         [](const AddedRun& r) {
             return std::pair{r.begin, r.end};
         },
-        &ListOrderLess);
+        &ListOrderLess, mergePlaces_);
     MergeRuns(
-        physicsList_, mergePhysicsScratch_, insertPhysicsScratch_, addedRuns_,
+        physicsList_, unlistedEntries_ ? firstPhysicsUnlisted_ : SIZE_MAX, insertPhysicsScratch_, addedRuns_,
         [](const AddedRun& r) {
             return std::pair{r.physicsBegin, r.physicsEnd};
         },
-        &ListOrderLess);
+        &ListOrderLess, mergePlaces_);
     insertScratch_.clear();
     insertPhysicsScratch_.clear();
     unlistedEntries_ = 0;
+    firstUnlisted_ = firstPhysicsUnlisted_ = SIZE_MAX;
 }
 
 void SceneTree::SubtreeAdded(Node* node) {
@@ -407,10 +432,13 @@ void SceneTree::SubtreeRemoved(Node* node) {
         e.unlisted = true;
         e.node->listed_ = false;
         ++unlistedEntries_;
+        firstUnlisted_ = std::min(firstUnlisted_, static_cast<size_t>(&e - processList_.data()));
     });
     ForSubtreeEntries(physicsList_, node, &ListOrderLess, [this](ListEntry& e) {
         e.unlisted = true;
         ++unlistedEntries_;
+        firstPhysicsUnlisted_ =
+            std::min(firstPhysicsUnlisted_, static_cast<size_t>(&e - physicsList_.data()));
     });
     // Between walks, a list that is mostly marks (a screen just freed) is compacted now, so the
     // searches before the next walk need not pass over them.
@@ -475,6 +503,7 @@ void SceneTree::EndWalk() {
     if (physicsDropped_) {
         physicsDropped_ = false;
         std::erase_if(physicsList_, [](const ListEntry& e) { return !e.unlisted && e.node->noPhysicsStep_; });
+        if (firstPhysicsUnlisted_ != SIZE_MAX) firstPhysicsUnlisted_ = 0;  // the marks may have moved down
     }
     for (size_t i = 0; i < pendingModes_.size() && !structureDirty_; ++i)
         if (Node* n = pendingModes_[i].Get(); n && n->tree_ == this && n->listed_) ApplyProcessMode(n);

@@ -236,12 +236,13 @@ private:
     std::vector<ListEntry> physicsList_;
     std::vector<ListEntry> insertScratch_;
     std::vector<ListEntry> insertPhysicsScratch_;
-    std::vector<ListEntry> mergeScratch_;
-    std::vector<ListEntry> mergePhysicsScratch_;
+    std::vector<size_t> mergePlaces_;
     std::vector<AddedRun> addedRuns_;
     std::vector<Weak<Node>> pendingAdds_;
     std::vector<Weak<Node>> pendingModes_;
-    size_t unlistedEntries_ = 0;  // entries marked unlisted in either list
+    size_t unlistedEntries_ = 0;       // entries marked unlisted in either list
+    size_t firstUnlisted_ = SIZE_MAX;  // none of them lies before these places
+    size_t firstPhysicsUnlisted_ = SIZE_MAX;
     int walking_ = 0;
     bool structureDirty_ = true;
     bool physicsDropped_ = false;
