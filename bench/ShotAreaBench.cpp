@@ -45,14 +45,16 @@ Area2D* AddArea(Node* owner, Vec2 size, uint32_t layer, uint32_t mask) {
     return area;
 }
 
-enum Variant { kAlone, kUnfindableSplash, kDisabledSplash, kDense };
+enum Variant { kAlone, kUnfindableSplash, kDisabledSplash, kDense, kPlainSplash };
 
 // One frame of 10,000 shots flying along the game's five lanes among 2,000 slowly walking bodies
 // (30 by 60). Each shot is a 20 by 20 area on the shot layer that watches the body layer with an
 // entered handler. Arg 0: the shots fly between the lanes and meet nobody. Arg 1: each shot also
 // carries a 160 by 190 splash area that nobody can find (as a splash is asked only when the shot
 // hits). Arg 2: the splash area is disabled. Arg 3: the shots fly along the lanes through the
-// bodies, so contacts start and end all the time.
+// bodies, so contacts start and end all the time. Arg 4, the reference for 1 and 2: in the splash's
+// place each shot carries two plain 2D nodes (a node and its child, as an area and its shape), so
+// what 1 and 2 cost above it is the areas' own.
 void BM_ShotAreas(benchmark::State& state) {
     const auto variant = static_cast<Variant>(state.range(0));
     SceneTree tree;
@@ -86,6 +88,7 @@ void BM_ShotAreas(benchmark::State& state) {
             splash->SetMonitorable(false);
             if (variant == kDisabledSplash) splash->SetEnabled(false);
         }
+        if (variant == kPlainSplash) shot->Make<Node2D>()->Make<Node2D>();
     }
     // A lap of the field, so every list has grown to its steady size.
     for (int i = 0; i < 240; ++i) tree.Step(kFrame);
@@ -102,6 +105,7 @@ BENCHMARK(BM_ShotAreas)
     ->Arg(kUnfindableSplash)
     ->Arg(kDisabledSplash)
     ->Arg(kDense)
+    ->Arg(kPlainSplash)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -88,6 +88,7 @@ private:
 Area2D::Area2D() : Area2D(std::string("Area2D")) {}
 Area2D::Area2D(std::string name) : Node2D(std::move(name)) {
     SetPhysicsProcess(false);
+    warmWithParent_ = false;
 }
 
 Area2D::~Area2D() {

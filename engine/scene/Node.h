@@ -45,6 +45,10 @@ class Node : public Object {
 protected:
     bool canvasItem_ = false;
     bool node2D_ = false;
+    // The walk fetches a walked node's children ahead with it, as their parent may read them. A
+    // node its parent never reads while it does not step itself (an area at rest or switched off)
+    // clears this, so it costs the walk nothing until it steps again.
+    bool warmWithParent_ = true;
 
 private:
     bool processOn_ = true;

@@ -222,7 +222,8 @@ uint16_t WarmBytes(const Node* n) {
 void SceneTree::CollectProcess(Node* n, ProcessMode inherited, bool parentWalked) {
     ProcessMode m = n->processMode_ == ProcessMode::Inherit ? inherited : n->processMode_;
     bool walked = n->processOn_ && !n->resting_;
-    ListEntry e{n, n->GetId(), CanRunIn(m), walked, walked || parentWalked, false, WarmBytes(n)};
+    bool warm = walked || (parentWalked && n->warmWithParent_);
+    ListEntry e{n, n->GetId(), CanRunIn(m), walked, warm, false, WarmBytes(n)};
     n->listed_ = true;
     insertScratch_.push_back(e);
     if (n->physicsOn_ && !n->noPhysicsStep_) insertPhysicsScratch_.push_back(e);
@@ -488,7 +489,7 @@ bool SceneTree::SetEntryFlags(Node* node, bool parentWalked) {
     if (at == processList_.size() || processList_[at].node != node) return false;
     ListEntry& e = processList_[at];
     e.walked = node->processOn_ && !node->resting_;
-    e.warm = e.walked || parentWalked;
+    e.warm = e.walked || (parentWalked && node->warmWithParent_);
     return true;
 }
 

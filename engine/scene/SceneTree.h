@@ -179,8 +179,8 @@ private:
         ObjectId id;
         bool canProcess;
         bool walked;  // its processing is on and it is not resting, kept up by WalkFlagChanged
-        // Fetched ahead of the walk: walked, or the child of a walked node (which reads its children,
-        // as an area reads its shapes), warmBytes of it from its start.
+        // Fetched ahead of the walk: walked, or a child of a walked node that the parent may read (as
+        // an area reads its shapes), warmBytes of it from its start.
         bool warm;
         // Its node left the tree after it was listed: a walk under way checks the node itself before
         // its call, and searches pass over the entry, whose node may be gone. Compacted before a walk.
