@@ -53,11 +53,8 @@ void Report(benchmark::State& state, int64_t calls, const FrameClock& clock) {
     state.counters["nodes_per_ms"] = static_cast<double>(calls) / clock.Milliseconds();
 }
 
-// A steady frame: input, one physics tick, processing, timers, tweens, deferred calls, frees.
-void BM_FrameOver10kNodes(benchmark::State& state) {
-    eng::SceneTree tree;
-    int64_t calls = 0;
-    BuildTree(tree, &calls);
+// Steps the tree a frame per iteration, counting the nodes' steps from here on.
+void TimeFrames(benchmark::State& state, eng::SceneTree& tree, int64_t& calls) {
     calls = 0;
     FrameClock clock;
     for (auto _ : state) {
@@ -66,6 +63,14 @@ void BM_FrameOver10kNodes(benchmark::State& state) {
         clock.Stop();
     }
     Report(state, calls, clock);
+}
+
+// A steady frame: input, one physics tick, processing, timers, tweens, deferred calls, frees.
+void BM_FrameOver10kNodes(benchmark::State& state) {
+    eng::SceneTree tree;
+    int64_t calls = 0;
+    BuildTree(tree, &calls);
+    TimeFrames(state, tree, calls);
 }
 BENCHMARK(BM_FrameOver10kNodes)->Unit(benchmark::kMicrosecond);
 
@@ -151,14 +156,7 @@ void BM_FrameOver10kNodesWithMoves(benchmark::State& state) {
         }
     }
     for (int i = 0; i < 60; ++i) tree.Step(kFrame);  // settle: moves under way, storage grown
-    calls = 0;
-    FrameClock clock;
-    for (auto _ : state) {
-        clock.Start();
-        tree.Step(kFrame);
-        clock.Stop();
-    }
-    Report(state, calls, clock);
+    TimeFrames(state, tree, calls);
 }
 BENCHMARK(BM_FrameOver10kNodesWithMoves)->Unit(benchmark::kMicrosecond);
 
