@@ -308,17 +308,21 @@ void ForSubtreeEntries(List& list, const Node* node, Less less, Fn&& fn) {
     }
 }
 
-// Drops list's unlisted entries (none lie before `from`) and puts each run's added entries where its
-// subtree falls in tree order, in place: entries before the first change are not moved, so a node
-// added near the end of the tree costs little, and many subtrees cost one pass. `runs` are in tree
-// order.
-template <typename Entry, typename Runs, typename Range, typename Less>
-void MergeRuns(std::vector<Entry>& list, size_t from, const std::vector<Entry>& added, const Runs& runs,
-               Range range, Less less, std::vector<size_t>& places) {
+// Drops list's unlisted entries, none of which lies before `from`: the entries before it stay put.
+template <typename Entry>
+void DropUnlisted(std::vector<Entry>& list, size_t from) {
     if (from < list.size())
         list.erase(std::remove_if(list.begin() + static_cast<std::ptrdiff_t>(from), list.end(),
                                   [](const Entry& e) { return e.unlisted; }),
                    list.end());
+}
+
+// Puts each run's added entries where its subtree falls in tree order, in place in a list without
+// unlisted entries: entries before the first change are not moved, so a node added near the end of
+// the tree costs little, and many subtrees cost one pass. `runs` are in tree order.
+template <typename Entry, typename Runs, typename Range, typename Less>
+void MergeRuns(std::vector<Entry>& list, const std::vector<Entry>& added, const Runs& runs, Range range,
+               Less less, std::vector<size_t>& places) {
     places.clear();
     size_t total = 0, last = 0;
     for (const auto& run : runs) {
@@ -360,14 +364,8 @@ void SceneTree::UpdateLists() {
 }
 
 void SceneTree::CompactLists() {
-    auto unlisted = [](const ListEntry& e) { return e.unlisted; };
-    auto drop = [&](std::vector<ListEntry>& list, size_t from) {
-        if (from < list.size())
-            list.erase(std::remove_if(list.begin() + static_cast<std::ptrdiff_t>(from), list.end(), unlisted),
-                       list.end());
-    };
-    drop(processList_, firstUnlisted_);
-    drop(physicsList_, firstPhysicsUnlisted_);
+    DropUnlisted(processList_, firstUnlisted_);
+    DropUnlisted(physicsList_, firstPhysicsUnlisted_);
     unlistedEntries_ = 0;
     firstUnlisted_ = firstPhysicsUnlisted_ = SIZE_MAX;
 }
@@ -394,24 +392,23 @@ void SceneTree::MergeAdded() {
         addedRuns_.push_back(run);
     }
     pendingAdds_.clear();
+    CompactLists();
     std::sort(addedRuns_.begin(), addedRuns_.end(),
               [](const AddedRun& a, const AddedRun& b) { return ListOrderLess(a.top, b.top); });
     MergeRuns(
-        processList_, unlistedEntries_ ? firstUnlisted_ : SIZE_MAX, insertScratch_, addedRuns_,
+        processList_, insertScratch_, addedRuns_,
         [](const AddedRun& r) {
             return std::pair{r.begin, r.end};
         },
         &ListOrderLess, mergePlaces_);
     MergeRuns(
-        physicsList_, unlistedEntries_ ? firstPhysicsUnlisted_ : SIZE_MAX, insertPhysicsScratch_, addedRuns_,
+        physicsList_, insertPhysicsScratch_, addedRuns_,
         [](const AddedRun& r) {
             return std::pair{r.physicsBegin, r.physicsEnd};
         },
         &ListOrderLess, mergePlaces_);
     insertScratch_.clear();
     insertPhysicsScratch_.clear();
-    unlistedEntries_ = 0;
-    firstUnlisted_ = firstPhysicsUnlisted_ = SIZE_MAX;
 }
 
 void SceneTree::SubtreeAdded(Node* node) {
@@ -600,6 +597,10 @@ void SceneTree::FlushFrees() {
     }
 }
 
+inline bool SceneTree::StillWalked(const ListEntry& e) const {
+    return ObjectRegistry::Resolve(e.id) && e.node->tree_ == this && e.node->processOn_ && !e.node->resting_;
+}
+
 void SceneTree::Step(double delta) {
     SceneTree* previous = current_;
     current_ = this;
@@ -659,22 +660,14 @@ void SceneTree::Step(double delta) {
         }
         const ListEntry& e = processList_[i];
         if (!e.canProcess) continue;
-        if (e.unlisted) {
-            if (!ObjectRegistry::Resolve(e.id) || e.node->tree_ != this || !e.node->processOn_ ||
-                e.node->resting_)
-                continue;
-        } else if (!e.walked) {
-            continue;
-        }
+        if (e.unlisted ? !StillWalked(e) : !e.walked) continue;
         e.node->Process(scaled);
     }
     // Once the structure changed (a move among siblings, a pause), the flags in the entries may be
     // stale: the nodes' own are read.
     for (; i < n && i < processList_.size(); ++i) {
         const ListEntry& e = processList_[i];
-        if (!e.canProcess || !ObjectRegistry::Resolve(e.id) || e.node->tree_ != this || !e.node->processOn_ ||
-            e.node->resting_)
-            continue;
+        if (!e.canProcess || !StillWalked(e)) continue;
         e.node->Process(scaled);
     }
     EndWalk();

@@ -214,6 +214,8 @@ private:
     /// Tree order as the lists' searches need it, without renumbering any node's siblings.
     static bool ListOrderLess(const Node* a, const Node* b);
     void EndWalk();
+    /// For an entry that may be stale: its node is alive, still in this tree and walked.
+    bool StillWalked(const ListEntry& e) const;
     void DispatchInput();
     void StepTimers(double scaledDelta, double rawDelta);
     void StepTweens(double scaledDelta, double rawDelta);
